@@ -1,0 +1,177 @@
+#include "Support/TestHost.h"
+
+#include "Core/Assert/Assert.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace zuq::test
+{
+namespace
+{
+
+// The 64-bit GDI handle table: 24-byte cells, a non-zero type byte marks a
+// live object. The table's address stands in the process environment block.
+struct GdiHandleCell
+{
+    std::uint64_t object;
+    std::uint32_t owner;
+    std::uint16_t unique;
+    std::uint8_t type;
+    std::uint8_t flags;
+    std::uint64_t user;
+};
+static_assert(sizeof(GdiHandleCell) == 24);
+constexpr std::size_t s_gdiTableCells = 0x10000;
+constexpr std::size_t s_pebGdiTableOffset = 0xF8;
+
+GdiHandleCell const* gdiHandleTable()
+{
+    auto const* teb = reinterpret_cast<std::uint8_t const*>(NtCurrentTeb());
+    auto const* peb = *reinterpret_cast<std::uint8_t const* const*>(teb + 0x60);
+    return *reinterpret_cast<GdiHandleCell const* const*>(peb + s_pebGdiTableOffset);
+}
+
+BOOL CALLBACK countWindow(HWND, LPARAM count)
+{
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+LRESULT CALLBACK hostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+} // namespace
+
+int countGdiObjects()
+{
+    auto const* table = gdiHandleTable();
+    if (table == nullptr)
+        return -1;
+    int live = 0;
+    for (std::size_t i = 0; i < s_gdiTableCells; ++i)
+        live += table[i].type != 0 ? 1 : 0;
+    return live;
+}
+
+int countThreadWindows()
+{
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND top, LPARAM total) -> BOOL
+        {
+            countWindow(top, total);
+            EnumChildWindows(top, countWindow, total);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+void pumpMessages()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+bool waitFor(std::function<bool()> const& condition, std::chrono::milliseconds timeout)
+{
+    auto const deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;)
+    {
+        pumpMessages();
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+bool deliberateFaultsEnabled()
+{
+    wchar_t value[8] = {};
+    return GetEnvironmentVariableW(L"ZUQ_DELIBERATE_FAULTS", value, 8) > 0 && value[0] == L'1';
+}
+
+void HostTest::SetUp()
+{
+    m_listener = zuq::assert::Assert::addListener([this](zuq::assert::AssertInfo const& info)
+                                                  { m_assertions.emplace_back(info.message); });
+    pumpMessages();
+    m_gdiBefore = countGdiObjects();
+    m_windowsBefore = countThreadWindows();
+}
+
+void HostTest::expectAssert(std::string message, int times)
+{
+    m_expected.emplace_back(std::move(message), times);
+}
+
+HWND HostTest::hostWindow(int width, int height)
+{
+    if (m_host != nullptr)
+        return m_host;
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = hostProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZuqTestHost";
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    RegisterClassW(&wc); // fails harmlessly when already registered
+    m_host =
+        CreateWindowExW(0, L"ZuqTestHost", L"Test host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE,
+                        40, 40, width, height, nullptr, nullptr, wc.hInstance, nullptr);
+    SetForegroundWindow(m_host);
+    waitFor([this] { return IsWindowVisible(m_host) != FALSE; });
+    return m_host;
+}
+
+void HostTest::TearDown()
+{
+    if (m_host != nullptr)
+    {
+        DestroyWindow(m_host);
+        m_host = nullptr;
+    }
+    pumpMessages();
+    zuq::assert::Assert::removeListener(m_listener);
+
+    // Announced assertions are taken out, then whatever is left is a fault.
+    std::vector<std::string> unexpected = m_assertions;
+    for (auto const& [message, times] : m_expected)
+    {
+        int seen = 0;
+        for (auto it = unexpected.begin(); it != unexpected.end();)
+        {
+            if (*it == message && (times < 0 || seen < times))
+            {
+                ++seen;
+                it = unexpected.erase(it);
+            }
+            else
+            {
+                ++it;
+            }
+        }
+        if (times < 0)
+            EXPECT_GT(seen, 0) << "expected assertion not raised: " << message;
+        else
+            EXPECT_EQ(seen, times) << "assertion raised a different number of times: " << message;
+    }
+    for (auto const& message : unexpected)
+        ADD_FAILURE() << "unexpected assertion: " << message;
+
+    EXPECT_EQ(countThreadWindows(), m_windowsBefore) << "windows outlived the test";
+    EXPECT_EQ(countGdiObjects(), m_gdiBefore) << "GDI objects leaked";
+    EXPECT_NE(HeapValidate(GetProcessHeap(), 0, nullptr), FALSE) << "the process heap is damaged";
+}
+
+} // namespace zuq::test
