@@ -28,6 +28,15 @@ endif()
 # everyone else.
 function(zuq_add_module)
     cmake_parse_arguments(M "" "NAME;EXPORT_MACRO;PCH" "SOURCES;LINK;PRIVATE_LINK" ${ARGN})
+    set(compiled ${M_SOURCES})
+    list(FILTER compiled INCLUDE REGEX "\\.cpp$")
+    if(NOT compiled)
+        # Only headers so far: nothing to link, but the include path is shared.
+        add_library(${M_NAME} INTERFACE)
+        target_include_directories(${M_NAME} INTERFACE $<BUILD_INTERFACE:${ZUQ_SOURCE_ROOT}>)
+        target_link_libraries(${M_NAME} INTERFACE ${M_LINK})
+        return()
+    endif()
     add_library(${M_NAME} SHARED ${M_SOURCES})
     target_include_directories(${M_NAME} PUBLIC
         $<BUILD_INTERFACE:${ZUQ_SOURCE_ROOT}> $<INSTALL_INTERFACE:include>)
