@@ -1,0 +1,121 @@
+#include "Ui/Dialog/Dialog.h"
+
+#include "Core/Assert/Assert.h"
+#include "Ui/Controls/Button.h"
+#include "Ui/Factory/WindowInterfaceFactory.h"
+#include "Ui/Window/ChildWindowManager.h"
+#include "Ui/Window/WindowHandle.h"
+
+namespace zuq::ui
+{
+
+Dialog::Dialog() = default;
+
+Dialog::~Dialog() = default;
+
+DialogInterface* Dialog::dialogInterface() const
+{
+    return dynamic_cast<DialogInterface*>(interfacePointer());
+}
+
+std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
+{
+    switch (windowClass)
+    {
+    case WindowClass::pushButton:
+    case WindowClass::splitButton:
+        return std::make_shared<Button>();
+    case WindowClass::groupBox:
+    case WindowClass::staticText:
+    case WindowClass::spin:
+        return std::make_shared<DialogControl>();
+    default:
+        return std::make_shared<Window>();
+    }
+}
+
+void Dialog::addDialogControl(WindowHandle const& child)
+{
+    if (!isAttached() || !child.isValid())
+        return;
+    if (details::WindowInterfaceFactory::pWindowFromHandle_(child) != nullptr)
+        return;
+
+    auto& children = getInterface().getChildWindowManager();
+    int const id = child.getDialogControlId();
+    std::string key = id != 0 && !children.hasId(id) ? std::to_string(id) : std::string();
+    if (key.empty())
+        key = "#" + std::to_string(++m_anonymousChildren);
+
+    auto control = createControlFor(child.getWindowClass());
+    control->setOwner(std::static_pointer_cast<Dialog>(shared_from_this()));
+    control->attach(child, true);
+    if (control->isAttached())
+        children.boWindowAdd(key, key.front() == '#' ? 0 : id, control);
+}
+
+std::shared_ptr<Window> Dialog::findControlWindow(int id) const
+{
+    if (!isAttached())
+        return nullptr;
+    return getInterface().getChildWindowManager().findById(id);
+}
+
+void Dialog::storeSettings(std::unique_ptr<DialogControlStoredSettingsInterface> settings)
+{
+    if (settings == nullptr)
+        return;
+    auto key = std::pair{settings->getKind(), settings->getId()};
+    m_settings[std::move(key)] = std::move(settings);
+}
+
+DialogControlStoredSettingsInterface const* Dialog::findSettings(std::string const& kind, int id) const
+{
+    auto const found = m_settings.find({kind, id});
+    return found == m_settings.end() ? nullptr : found->second.get();
+}
+
+void Dialog::attachToWindow(WindowHandle const&)
+{
+    if (auto* dialog = dialogInterface())
+        dialog->initializeControls();
+}
+
+bool Dialog::isCompatibleWith(WindowClass windowClass) const
+{
+    return windowClass == WindowClass::dialog;
+}
+
+void Dialog::onWindowDestroyed()
+{
+    auto self = shared_from_this();
+    // Detaching lets the children go as well: their native windows die with
+    // the dialog's.
+    Window::onWindowDestroyed();
+    if (auto* dialog = dialogInterface())
+        dialog->onDestroy();
+}
+
+void Dialog::onMove(Position position)
+{
+    if (eventHandlersEnabled())
+        moveEvent.fire(position);
+}
+
+bool Dialog::onApply()
+{
+    return !eventHandlersEnabled() || applyEvent.fireOr(true);
+}
+
+bool Dialog::onQueryCancel()
+{
+    return !eventHandlersEnabled() || queryCancelEvent.fireOr(true);
+}
+
+void Dialog::onHelpRequested(bool fromKey)
+{
+    if (eventHandlersEnabled())
+        helpRequestedEvent.fire(fromKey);
+}
+
+} // namespace zuq::ui

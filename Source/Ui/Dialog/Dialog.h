@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Ui/Dialog/DialogControl.h"
+#include "Ui/Dialog/DialogInterface.h"
+#include "Ui/Export.h"
+#include "Ui/Window/Window.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace zuq::ui
+{
+
+// A user-interface dialog. The host creates the native dialog on the
+// platform's dialog procedure, answers this object from its factory's
+// pDialogFromHandle, and attaches it (without subclassing); attaching
+// registers the dialog's controls.
+class ZUQ_UI_API Dialog : public Window
+{
+public:
+    Dialog();
+    ~Dialog() override;
+
+    // Null when the interface is not a dialog's.
+    DialogInterface* dialogInterface() const;
+
+    // Registers one child window: it gets a user-interface control of its
+    // window class (a plain window for unknown classes), owned by this
+    // dialog and attached with subclassing. A window that already carries a
+    // user-interface window is left alone, so that each is registered once.
+    void addDialogControl(WindowHandle const& child);
+    // The user-interface object a child of the class gets.
+    virtual std::shared_ptr<Window> createControlFor(WindowClass windowClass);
+
+    // The control registered under `id`, as a T; null when there is none or
+    // it is of another type.
+    template<typename T> std::shared_ptr<T> findControl(int id) const
+    {
+        return std::dynamic_pointer_cast<T>(findControlWindow(id));
+    }
+    std::shared_ptr<Window> findControlWindow(int id) const;
+
+    // Stored settings of the dialog's controls, by kind and control id.
+    void storeSettings(std::unique_ptr<DialogControlStoredSettingsInterface> settings);
+    // Null when none are stored.
+    DialogControlStoredSettingsInterface const* findSettings(std::string const& kind, int id) const;
+
+    void attachToWindow(WindowHandle const& handle) override;
+    bool isCompatibleWith(WindowClass windowClass) const override;
+
+    // Handlers of the dialog procedure.
+    void onWindowDestroyed() override;
+    virtual void onMove(Position position);
+    // A property sheet's Apply: false keeps the page (the change is refused).
+    virtual bool onApply();
+    // A property sheet's Cancel: false refuses the cancel.
+    virtual bool onQueryCancel();
+    virtual void onHelpRequested(bool fromKey);
+
+    EventHandlerContainer<void(Position)> moveEvent;
+    EventHandlerContainer<bool()> applyEvent;
+    EventHandlerContainer<bool()> queryCancelEvent;
+    EventHandlerContainer<void(bool)> helpRequestedEvent;
+
+private:
+    std::map<std::pair<std::string, int>, std::unique_ptr<DialogControlStoredSettingsInterface>> m_settings;
+    int m_anonymousChildren = 0;
+};
+
+} // namespace zuq::ui

@@ -1,0 +1,8 @@
+#include "Ui/Window/WindowHandle.h"
+
+namespace zuq::ui
+{
+
+WindowHandle::~WindowHandle() = default;
+
+} // namespace zuq::ui
