@@ -77,6 +77,25 @@ TEST_F(WndSubclassing, ChainsUnderAProcedureInstalledAfterAndStepsAsideWhenItCan
     EXPECT_EQ(probe(m_hwnd), (Trail{"class"}));
 }
 
+TEST_F(WndSubclassing, ObjectCutOutOfTheChainByAnotherLeavesNothingBehind)
+{
+    WNDPROC const original = procedureOf(m_hwnd);
+    ForeignSubclass foreign;
+    foreign.install(m_hwnd);
+    RecordingWnd window;
+    ASSERT_TRUE(window.SubclassWindow(m_hwnd));
+    // The foreign procedure puts back what it found, cutting ours out.
+    SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+    EXPECT_EQ(window.UnsubclassWindow(), m_hwnd);
+    EXPECT_EQ(procedureOf(m_hwnd), original);
+
+    RecordingWnd second;
+    ASSERT_TRUE(second.SubclassWindow(m_hwnd));
+    EXPECT_EQ(probe(m_hwnd), (Trail{"object", "class"}));
+    second.UnsubclassWindow();
+    EXPECT_EQ(procedureOf(m_hwnd), original);
+}
+
 TEST_F(WndSubclassing, AttachFindsTheObjectWithoutSubclassingAndRefusesASecondOwner)
 {
     WNDPROC const original = procedureOf(m_hwnd);

@@ -4,6 +4,8 @@
 #include "Mfc/Window/Wnd.h"
 #include "Mfc/Window/WndMap.h"
 
+#include <utility>
+
 using zuq::mfc::WndMap;
 
 namespace
@@ -19,10 +21,32 @@ void installProcedure(HWND hwnd, WNDPROC procedure)
     SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
 }
 
+// Our procedure answers this message itself, so that sending it tells
+// whether ours is still somewhere below the procedures installed over it.
+UINT chainProbeMessage()
+{
+    static UINT const s_message = RegisterWindowMessageW(L"ZuqMfcChainProbe");
+    return s_message;
+}
+
+thread_local bool s_probeArrived = false;
+
+bool isOurProcedureInChain(HWND hwnd)
+{
+    s_probeArrived = false;
+    SendMessageW(hwnd, chainProbeMessage(), 0, 0);
+    return std::exchange(s_probeArrived, false);
+}
+
 } // namespace
 
 LRESULT CALLBACK WndProcedure::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == chainProbeMessage() && message != 0)
+    {
+        s_probeArrived = true;
+        return 0;
+    }
     if (CWnd* window = WndMap::findPermanent(hwnd);
         window != nullptr && window->m_previousProcedure != nullptr)
         return dispatch(*window, hwnd, message, wParam, lParam);
@@ -68,12 +92,16 @@ bool WndProcedure::subclass(CWnd& window, HWND hwnd)
         return false;
     window.m_hWnd = hwnd;
     // Our procedure is in a chain at most once: when an earlier object left
-    // it behind, the new object takes that place over.
+    // it behind, the new object takes that place over. When another
+    // procedure has cut ours out meanwhile, the record is stale.
     if (WNDPROC const left = WndMap::findPassThrough(hwnd))
     {
-        window.m_previousProcedure = left;
         WndMap::removePassThrough(hwnd);
-        return true;
+        if (currentProcedure(hwnd) == procedure || isOurProcedureInChain(hwnd))
+        {
+            window.m_previousProcedure = left;
+            return true;
+        }
     }
     window.m_previousProcedure = currentProcedure(hwnd);
     installProcedure(hwnd, procedure);
@@ -89,7 +117,7 @@ void WndProcedure::unsubclass(CWnd& window)
         return;
     if (currentProcedure(hwnd) == procedure)
         installProcedure(hwnd, previous);
-    else // Another procedure calls ours: unhooking would cut it off.
+    else if (isOurProcedureInChain(hwnd)) // another calls ours: unhooking would cut it off
         WndMap::addPassThrough(hwnd, previous);
 }
 
