@@ -1,6 +1,7 @@
 #include "Support/TestHost.h"
 #include "WndTestSupport.h"
 
+#include "Mfc/Gdi/GdiObject.h"
 #include "Mfc/Window/Wnd.h"
 
 namespace zuq::test
@@ -145,6 +146,24 @@ TEST_F(WndSubclassing, OperationsReachTheWindow)
     EXPECT_EQ(client, CRect(0, 0, 50, 20));
     EXPECT_EQ(window.GetFont(), nullptr) << "no font set: the system font";
     window.Detach();
+}
+
+TEST_F(WndSubclassing, FontSetOnAWindowIsAnsweredAsATemporaryWrapper)
+{
+    LOGFONTW logFont{};
+    logFont.lfHeight = -13;
+    CFont font;
+    ASSERT_TRUE(font.CreateFontIndirect(&logFont));
+    RecordingWnd label;
+    ASSERT_TRUE(label.Create(L"Static", L"Label", WS_VISIBLE, CRect(0, 30, 60, 50),
+                             CWnd::FromHandle(hostWindow()), 3));
+    label.SetFont(&font, FALSE);
+    CFont* const answered = label.GetFont();
+    ASSERT_NE(answered, nullptr);
+    EXPECT_NE(answered, &font) << "the window knows the handle, not our object";
+    EXPECT_EQ(answered->m_hObject, font.m_hObject);
+    EXPECT_TRUE(label.DestroyWindow());
+    EXPECT_NE(GetObjectType(font.m_hObject), 0u) << "the temporary wrapper does not delete the font";
 }
 
 } // namespace
