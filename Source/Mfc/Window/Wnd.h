@@ -8,6 +8,11 @@
 #include <cstddef>
 #include <string>
 
+// <windowsx.h> defines SubclassWindow as a macro; the member must win.
+#ifdef SubclassWindow
+#undef SubclassWindow
+#endif
+
 class CFont;
 // Declared for Create's signature; the layer makes no use of it.
 class CCreateContext;

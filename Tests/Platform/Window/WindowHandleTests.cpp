@@ -1,5 +1,7 @@
 #include "PlatformFixture.h"
 
+#include "Mfc/Window/BasePane.h"
+#include "Mfc/Window/MdiFrameWndEx.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 
 using zuq::platform::windows::WindowHandle;
@@ -154,6 +156,40 @@ TEST_F(WindowHandleTest, ParentWalkAndChildLookup)
     ASSERT_NE(topParent, nullptr);
     EXPECT_FALSE(topParent->isValid());
     DestroyWindow(child);
+}
+
+// A host's own pane and frame classes, derived across the DLL boundary.
+class HostPane : public CBasePane
+{
+};
+class HostFrame : public CMDIFrameWndEx
+{
+};
+
+TEST_F(WindowHandleTest, DockablePanesAndFramesAreFoundThroughTheirMfcObjects)
+{
+    HWND const paneHwnd = createChild(L"Static", 0, 1, {0, 0, 200, 200});
+    HWND const inner =
+        CreateWindowExW(0, L"Static", L"", WS_CHILD, 0, 0, 10, 10, paneHwnd, nullptr, nullptr, nullptr);
+    HostPane pane;
+    pane.SubclassWindow(paneHwnd);
+    EXPECT_TRUE(WindowHandle(paneHwnd).isDockablePane());
+    EXPECT_FALSE(WindowHandle(inner).isDockablePane());
+    EXPECT_TRUE(WindowHandle(inner).isResidingInDockablePane());
+    EXPECT_FALSE(WindowHandle(hostWindow()).isResidingInDockablePane());
+    EXPECT_FALSE(WindowHandle().isResidingInDockablePane());
+    pane.UnsubclassWindow();
+
+    registerClass(L"ZuqTestFrame");
+    HWND const frameHwnd = CreateWindowExW(0, L"ZuqTestFrame", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                           GetModuleHandleW(nullptr), nullptr);
+    EXPECT_EQ(WindowHandle(frameHwnd).getWindowClass(), WindowClass::other);
+    HostFrame frame;
+    frame.SubclassWindow(frameHwnd);
+    EXPECT_EQ(WindowHandle(frameHwnd).getWindowClass(), WindowClass::applicationWindow);
+    frame.UnsubclassWindow();
+    DestroyWindow(frameHwnd);
+    DestroyWindow(paneHwnd);
 }
 
 } // namespace
