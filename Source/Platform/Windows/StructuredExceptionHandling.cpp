@@ -1,0 +1,71 @@
+#include "Platform/Windows/StructuredExceptionHandling.h"
+
+#include "Platform/Windows/SehGuard.h"
+
+namespace zuq::platform::windows
+{
+namespace
+{
+
+void runCall(void* call)
+{
+    (*static_cast<StructuredExceptionHandling::Call*>(call))();
+}
+
+struct CatchingCall
+{
+    StructuredExceptionHandling::Call& call;
+    StructuredExceptionHandling::CatchHandler& catchHandler;
+};
+
+void runCatchingCall(void* context)
+{
+    auto& catching = *static_cast<CatchingCall*>(context);
+    try
+    {
+        catching.call();
+    }
+    catch (std::exception const& caught)
+    {
+        catching.catchHandler(&caught);
+    }
+    catch (...)
+    {
+        catching.catchHandler(nullptr);
+    }
+}
+
+long filterThrough(void* filter, EXCEPTION_POINTERS* pointers)
+{
+    auto& function = *static_cast<StructuredExceptionHandling::Filter*>(filter);
+    return function(pointers->ExceptionRecord->ExceptionCode, pointers);
+}
+
+} // namespace
+
+void StructuredExceptionHandling::runGuarded(Call call, Filter filter, Handler handler)
+{
+    tryCall(call, filter, handler);
+}
+
+void StructuredExceptionHandling::runGuardedCatching(Call call, CatchHandler catchHandler, Filter filter,
+                                                     Handler handler)
+{
+    tryCall(call, catchHandler, filter, handler);
+}
+
+void StructuredExceptionHandling::tryCall(Call& call, Filter& filter, Handler& handler)
+{
+    if (details::runUnderSehGuard(runCall, &call, filterThrough, &filter))
+        handler();
+}
+
+void StructuredExceptionHandling::tryCall(Call& call, CatchHandler& catchHandler, Filter& filter,
+                                          Handler& handler)
+{
+    CatchingCall catching{call, catchHandler};
+    if (details::runUnderSehGuard(runCatchingCall, &catching, filterThrough, &filter))
+        handler();
+}
+
+} // namespace zuq::platform::windows
