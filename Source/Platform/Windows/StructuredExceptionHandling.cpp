@@ -1,5 +1,6 @@
 #include "Platform/Windows/StructuredExceptionHandling.h"
 
+#include "Core/Assert/Assert.h"
 #include "Platform/Windows/SehGuard.h"
 
 namespace zuq::platform::windows
@@ -35,10 +36,25 @@ void runCatchingCall(void* context)
     }
 }
 
+// The filter runs inside the system's exception dispatch, which no C++
+// exception may cross: one that leaves the filter is reported and the
+// structured exception passed on.
 long filterThrough(void* filter, EXCEPTION_POINTERS* pointers)
 {
-    auto& function = *static_cast<StructuredExceptionHandling::Filter*>(filter);
-    return function(pointers->ExceptionRecord->ExceptionCode, pointers);
+    try
+    {
+        auto& function = *static_cast<StructuredExceptionHandling::Filter*>(filter);
+        return function(pointers->ExceptionRecord->ExceptionCode, pointers);
+    }
+    catch (std::exception const& error)
+    {
+        zuq::assert::fail(error.what());
+    }
+    catch (...)
+    {
+        zuq::assert::fail("Unknown exception in an exception filter.");
+    }
+    return StructuredExceptionHandling::ContinueSearch;
 }
 
 } // namespace

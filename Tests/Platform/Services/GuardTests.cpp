@@ -193,6 +193,22 @@ TEST_F(Guard, CatchingFormEndsThrowsInTheCatchHandler)
     EXPECT_EQ(filtered, 1) << "faults pass the catch block";
 }
 
+TEST_F(Guard, AThrowingFilterIsReportedAndPassesTheExceptionOn)
+{
+    expectAssert("filter broke");
+    bool outerHandled = false;
+    Seh::runGuarded(
+        [&]
+        {
+            Seh::runGuarded(
+                touchNull, [](unsigned long, EXCEPTION_POINTERS*) -> Seh::Exception
+                { throw std::runtime_error("filter broke"); },
+                [] { ADD_FAILURE() << "the inner handler ran"; });
+        },
+        [](unsigned long, EXCEPTION_POINTERS*) { return Seh::ExecuteHandler; }, [&] { outerHandled = true; });
+    EXPECT_TRUE(outerHandled);
+}
+
 TEST_F(Guard, GuardsRunOnSeveralThreadsAtOnce)
 {
     std::atomic<int> handled{0};

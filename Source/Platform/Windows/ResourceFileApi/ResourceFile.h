@@ -57,7 +57,7 @@ template<> struct ResourceTypeFromClass<String>
 };
 template<> struct ResourceTypeFromClass<Html>
 {
-    static wchar_t const* sType() { return MAKEINTRESOURCEW(23); } // RT_HTML
+    static wchar_t const* sType() { return RT_HTML; }
 };
 
 template<typename S> class ResourceEnumerator;
