@@ -302,6 +302,21 @@ TEST_F(MessageBoxTest, HelpButtonWithoutOwnerAndNoneWithoutHelp)
     }
 }
 
+TEST_F(MessageBoxTest, EscapeOnAnOkBoxAnswersWhatTheSystemAnswers)
+{
+    // Windows answers IDOK here, Wine IDCANCEL: the handler maps whichever.
+    std::thread systemDriver([] { pressKey(waitForBox(L"Escape-Test"), VK_ESCAPE); });
+    int const systemAnswer = MessageBoxW(nullptr, L"Escape", L"Escape-Test", MB_OK);
+    systemDriver.join();
+    ASSERT_TRUE(systemAnswer == IDOK || systemAnswer == IDCANCEL) << systemAnswer;
+
+    Box::MessageInfo const info{"Escape", "Escape-Test"};
+    std::thread driver([] { pressKey(waitForBox(L"Escape-Test"), VK_ESCAPE); });
+    Box::ButtonHit const hit = winMessageBoxHandler(nullptr, info);
+    driver.join();
+    EXPECT_EQ(hit, systemAnswer == IDOK ? Box::ButtonHit::Ok : Box::ButtonHit::Cancel);
+}
+
 TEST_F(MessageBoxTest, SwapOnAnInvalidWindowThrows)
 {
     std::string const expected = zuq::platform::windows::ErrorCode(ERROR_INVALID_WINDOW_HANDLE).sMessage();

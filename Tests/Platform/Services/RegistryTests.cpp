@@ -1,5 +1,6 @@
 #include "Support/TestHost.h"
 
+#include "Core/Assert/Assert.h"
 #include "Core/String/String.h"
 #include "Platform/Windows/Registry.h"
 #include "ServicesSupport.h"
@@ -167,7 +168,12 @@ TEST_F(RegistryTest, FailedOpensKeepOrDropTheKeyAsDocumented)
     expectAssert("Must open registry first");
     EXPECT_FALSE(m_registry.boOpenRoot(m_path + "\\fehlt", Registry::Read, Registry::None));
     EXPECT_FALSE(m_registry.read("bleibt"));
+    std::vector<std::int32_t> kinds;
+    auto const listener = zuq::assert::Assert::addListener([&](zuq::assert::AssertInfo const& info)
+                                                           { kinds.push_back(info.kind); });
     EXPECT_FALSE(m_registry.boVerifyValue("bleibt"));
+    zuq::assert::Assert::removeListener(listener);
+    EXPECT_EQ(kinds, std::vector<std::int32_t>{1}) << "this one assertion has kind 1";
 }
 
 TEST_F(RegistryTest, CopiesAndAssignmentsOwnHandlesOfTheirOwn)

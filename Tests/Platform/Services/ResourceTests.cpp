@@ -103,6 +103,20 @@ TEST_F(Resources, ExceptionOfTheCallbackReachesTheCaller)
     EXPECT_EQ(calls, 1) << "the enumeration ended at the throw";
 }
 
+TEST_F(Resources, EnumerationWithoutItsPartsAsserts)
+{
+    expectAssert("Enumator object not given.");
+    EXPECT_EQ(details::ResourceEnumerator<std::string>::boEnumResNamesFunc(m_fixture.get(), RT_HTML,
+                                                                           MAKEINTRESOURCEW(101), 0),
+              FALSE);
+    expectAssert("Function for fetching resource elem not set", 3);
+    int reported = 0;
+    details::ResourceEnumerator<std::string>().vEnumResources(
+        m_fixture.get(), RT_HTML, [&](wchar_t const*, std::size_t, std::string const&) { ++reported; }, 0,
+        std::nullopt, nullptr);
+    EXPECT_EQ(reported, 0);
+}
+
 TEST_F(Resources, DamagedStringTableStopsAtTheBrokenEntry)
 {
     ScratchFolder const folder;
