@@ -8,6 +8,10 @@ namespace
 {
 
 constexpr LONG s_absoluteRange = 65535;
+// The system's own timer message: mouse-leave tracking keeps one running
+// every few milliseconds while the cursor is over a window that tracks it
+// (themed buttons), so it never counts as input still arriving.
+constexpr UINT s_systemTimerMessage = 0x0118;
 
 void send(INPUT const& input)
 {
@@ -15,22 +19,25 @@ void send(INPUT const& input)
     SendInput(1, &copy, sizeof(INPUT));
 }
 
-// Input reaches the window through the X server and back: pump until the
-// queue is empty twice in a row.
+// Input reaches the window through the X server and back: pump until no
+// message but a timer has come for 40 ms.
 void settle()
 {
-    for (int quiet = 0; quiet < 2;)
+    constexpr ULONGLONG quietMs = 40;
+    constexpr DWORD waitMs = 20;
+    ULONGLONG quietSince = GetTickCount64();
+    while (GetTickCount64() - quietSince < quietMs)
     {
         MSG msg;
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
         {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
-            quiet = 0;
+            if (msg.message != WM_TIMER && msg.message != s_systemTimerMessage)
+                quietSince = GetTickCount64();
             continue;
         }
-        ++quiet;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, waitMs, QS_ALLINPUT);
     }
 }
 

@@ -7,4 +7,10 @@ Button::Button() = default;
 
 Button::~Button() = default;
 
+void Button::setImage(Image const& image)
+{
+    if (auto* button = dynamic_cast<ButtonBaseInterface*>(interfacePointer()))
+        button->setImage(image);
+}
+
 } // namespace zuq::ui

@@ -2,6 +2,8 @@
 
 #include "Core/Assert/Assert.h"
 #include "Ui/Controls/Button.h"
+#include "Ui/Controls/CheckBox.h"
+#include "Ui/Controls/SplitButton.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 #include "Ui/Window/ChildWindowManager.h"
 #include "Ui/Window/WindowHandle.h"
@@ -23,8 +25,13 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     switch (windowClass)
     {
     case WindowClass::pushButton:
-    case WindowClass::splitButton:
         return std::make_shared<Button>();
+    case WindowClass::splitButton:
+        return std::make_shared<SplitButton>();
+    case WindowClass::radioButton:
+        return std::make_shared<RadioButton>();
+    case WindowClass::checkBox:
+        return std::make_shared<CheckBox>();
     case WindowClass::groupBox:
     case WindowClass::staticText:
     case WindowClass::spin:

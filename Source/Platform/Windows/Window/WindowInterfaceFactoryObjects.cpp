@@ -3,6 +3,7 @@
 
 #include "Core/Assert/Assert.h"
 #include "Platform/Windows/Window/Window.h"
+#include "Platform/Windows/Window/Controls/StandardControls.h"
 
 namespace zuq::platform::windows
 {
@@ -20,6 +21,11 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     case WindowClass::staticText:
     case WindowClass::spin:
         return std::make_unique<DialogControl<Window>>();
+    case WindowClass::pushButton:
+    case WindowClass::splitButton:
+    case WindowClass::radioButton:
+    case WindowClass::checkBox:
+        return createStandardControl(windowClass);
     case WindowClass::chmControl:
         assert::fail("ChmControl not implemented at Core level.");
         return nullptr;

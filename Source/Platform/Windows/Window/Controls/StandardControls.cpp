@@ -1,0 +1,25 @@
+#include "Platform/Windows/Window/Controls/StandardControls.h"
+
+#include "Platform/Windows/Window/Controls/ButtonControls.h"
+
+namespace zuq::platform::windows
+{
+
+std::unique_ptr<zuq::ui::WindowInterface> createStandardControl(zuq::ui::WindowClass windowClass)
+{
+    using zuq::ui::WindowClass;
+    switch (windowClass)
+    {
+    case WindowClass::pushButton:
+    case WindowClass::splitButton:
+        return std::make_unique<ButtonBase<Window, DialogControl>>();
+    case WindowClass::radioButton:
+        return std::make_unique<RadioButton<Window, DialogControl>>();
+    case WindowClass::checkBox:
+        return std::make_unique<CheckBox<Window, DialogControl>>();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace zuq::platform::windows

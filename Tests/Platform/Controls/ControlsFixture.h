@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Support/Input.h"
+#include "Support/TestHost.h"
+
+#include "Platform/Windows/Window/Window.h"
+#include "Platform/Windows/Window/WindowInterfaceFactory.h"
+#include "Ui/Window/Window.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zuq::test
+{
+
+// The host's factory as a host derives it: it supplies the program instance
+// and shows popup menus with TrackPopupMenu.
+class ControlsFactory : public zuq::platform::windows::WindowInterfaceFactory
+{
+public:
+    ControlsFactory();
+
+    std::shared_ptr<zuq::ui::Dialog> pDialogFromHandle(zuq::ui::WindowHandle const&, bool) override
+    {
+        return nullptr;
+    }
+    bool boPopupMenuShow(zuq::ui::PopupMenu const& menu, zuq::ui::Position const& position, int& selected,
+                         zuq::ui::WindowHandle const& owner) override;
+
+    int menusShown = 0;
+    // Runs while the menu is open (from a timer of its loop), once a menu.
+    std::function<void()> whileMenuShown;
+};
+
+// A started factory, made current, and a parent window for the controls
+// that routes the parent notifications the controls need.
+class ControlsTest : public HostTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ControlsFactory& factory() { return *m_factory; }
+    HWND parentWindow() const { return m_parent; }
+
+    // A native control of a Win32 class under the parent window.
+    HWND createControl(wchar_t const* className, DWORD style, RECT placement = {10, 10, 130, 40},
+                       int id = 100);
+    // Attaches `ui` (with its platform object from the factory) and keeps
+    // it until the test ends.
+    template<typename T> std::shared_ptr<T> attach(HWND hwnd, std::shared_ptr<T> ui = std::make_shared<T>())
+    {
+        ui->attach(zuq::platform::windows::WindowHandle(hwnd), true);
+        m_attached.push_back(ui);
+        return ui;
+    }
+
+private:
+    std::unique_ptr<ControlsFactory> m_factory;
+    HWND m_parent = nullptr;
+    std::vector<std::shared_ptr<zuq::ui::Window>> m_attached;
+};
+
+} // namespace zuq::test
