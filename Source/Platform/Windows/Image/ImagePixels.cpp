@@ -1,0 +1,199 @@
+#include "Platform/Windows/Image/Image.h"
+
+#include "Platform/Windows/Handle/Gdi.h"
+
+#include <cstring>
+
+namespace zuq::platform::windows
+{
+namespace
+{
+
+constexpr Gdiplus::ARGB s_transparentWhite = 0x00FFFFFF;
+constexpr Gdiplus::ARGB s_opaqueBlack = 0xFF000000;
+constexpr std::size_t s_bytesPerPixel = 4;
+
+attr::Colour fromArgb(Gdiplus::ARGB argb)
+{
+    return attr::Colour(static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                        static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24));
+}
+
+// A 32-bit top-down DIB section copy of the image's pixels on opaque black,
+// for scanning through GDI colours. Pixels are read as COLORREF-comparable
+// values from its memory rather than one GetPixel call each.
+struct GdiCopy
+{
+    OwnedBitmap bitmap;
+    std::uint32_t const* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+GdiCopy makeGdiCopy(Image const& image)
+{
+    GdiCopy copy;
+    HBITMAP source = nullptr;
+    if (!image.boGetHBITMAP(source, attr::Colour(0, 0, 0)))
+        return copy;
+    OwnedBitmap sourceOwner(source);
+    BITMAP info{};
+    GetObjectW(source, sizeof(info), &info);
+    BITMAPINFO header{};
+    header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    header.bmiHeader.biWidth = info.bmWidth;
+    header.bmiHeader.biHeight = -info.bmHeight;
+    header.bmiHeader.biPlanes = 1;
+    header.bmiHeader.biBitCount = 32;
+    header.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    OwnedBitmap section(CreateDIBSection(nullptr, &header, DIB_RGB_COLORS, &bits, nullptr, 0));
+    OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+    if (!section || !dc)
+        return copy;
+    {
+        Selection selected(dc.get(), section.get());
+        // GetDIBits of a DIB-section source in the format of the target.
+        if (GetDIBits(dc.get(), source, 0, static_cast<UINT>(info.bmHeight), bits, &header, DIB_RGB_COLORS) !=
+            info.bmHeight)
+            return copy;
+    }
+    copy.bitmap = std::move(section);
+    copy.pixels = static_cast<std::uint32_t const*>(bits);
+    copy.width = info.bmWidth;
+    copy.height = info.bmHeight;
+    return copy;
+}
+
+// A DIB pixel in memory is blue, green, red, unused: as a 32-bit value
+// 0x00RRGGBB, the reverse of COLORREF's 0x00BBGGRR.
+constexpr std::uint32_t dibValue(attr::Colour const& colour)
+{
+    return (std::uint32_t{colour.red()} << 16) | (std::uint32_t{colour.green()} << 8) | colour.blue();
+}
+
+constexpr std::uint32_t s_dibColourMask = 0x00FFFFFF;
+
+} // namespace
+
+bool Image::boPixelGet(unsigned x, unsigned y, attr::Colour& colour) const
+{
+    auto* bitmap = gpBitmap();
+    if (bitmap == nullptr)
+        return false;
+    Gdiplus::ARGB argb = 0;
+    if (recordStatus(gdip::GdipBitmapGetPixel(bitmap, static_cast<INT>(x), static_cast<INT>(y), &argb)) !=
+        Gdiplus::Ok)
+        return false;
+    colour = fromArgb(argb);
+    return true;
+}
+
+bool Image::boPixelSet(unsigned x, unsigned y, attr::Colour const& colour)
+{
+    auto* bitmap = gpBitmap();
+    return bitmap != nullptr &&
+           recordStatus(gdip::GdipBitmapSetPixel(bitmap, static_cast<INT>(x), static_cast<INT>(y),
+                                                 toArgb(colour))) == Gdiplus::Ok;
+}
+
+bool Image::boPixelRawDataGet(std::vector<std::byte>& bytes) const
+{
+    auto* bitmap = gpBitmap();
+    if (bitmap == nullptr)
+        return false;
+    auto const width = iWidth();
+    auto const height = iHeight();
+    bytes.resize(std::size_t{width} * height * s_bytesPerPixel);
+    if (bytes.empty())
+        return true;
+    Gdiplus::BitmapData data{};
+    data.Width = width;
+    data.Height = height;
+    data.Stride = static_cast<INT>(width * s_bytesPerPixel);
+    data.PixelFormat = PixelFormat32bppARGB;
+    data.Scan0 = bytes.data();
+    Gdiplus::GpRect const whole(0, 0, static_cast<INT>(width), static_cast<INT>(height));
+    // With a buffer of the caller's, GDI+ converts the bitmap into it.
+    if (recordStatus(gdip::GdipBitmapLockBits(bitmap, &whole,
+                                              Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                                              PixelFormat32bppARGB, &data)) != Gdiplus::Ok)
+        return false;
+    return recordStatus(gdip::GdipBitmapUnlockBits(bitmap, &data)) == Gdiplus::Ok;
+}
+
+bool Image::boPixelRawDataSet(std::vector<std::byte> const& bytes)
+{
+    auto* bitmap = gpBitmap();
+    if (bitmap == nullptr)
+        return false;
+    auto const width = iWidth();
+    auto const height = iHeight();
+    auto const rowBytes = std::size_t{width} * s_bytesPerPixel;
+    // Anything but exactly one bitmap's worth is refused before locking.
+    if (bytes.size() != rowBytes * height || bytes.empty())
+        return bytes.size() == rowBytes * height;
+    Gdiplus::BitmapData data{};
+    Gdiplus::GpRect const whole(0, 0, static_cast<INT>(width), static_cast<INT>(height));
+    if (recordStatus(gdip::GdipBitmapLockBits(bitmap, &whole, Gdiplus::ImageLockModeWrite,
+                                              PixelFormat32bppARGB, &data)) != Gdiplus::Ok)
+        return false;
+    for (unsigned row = 0; row < height; ++row)
+        std::memcpy(static_cast<std::byte*>(data.Scan0) + static_cast<std::ptrdiff_t>(row) * data.Stride,
+                    bytes.data() + row * rowBytes, rowBytes);
+    return recordStatus(gdip::GdipBitmapUnlockBits(bitmap, &data)) == Gdiplus::Ok;
+}
+
+void Image::replaceColour(attr::Colour const& from, attr::Colour const& to)
+{
+    if (gpBitmap() == nullptr)
+        return;
+    auto copy = makeGdiCopy(*this);
+    if (copy.pixels == nullptr)
+        return;
+    auto* pixels = const_cast<std::uint32_t*>(copy.pixels);
+    auto const wanted = dibValue(from);
+    auto const replacement = dibValue(to);
+    bool changed = false;
+    auto const count = static_cast<std::size_t>(copy.width) * copy.height;
+    for (std::size_t i = 0; i < count; ++i)
+        if ((pixels[i] & s_dibColourMask) == wanted)
+        {
+            pixels[i] = replacement;
+            changed = true;
+        }
+    // Rebuilt from the GDI copy, the image has no alpha and no file name.
+    if (changed)
+        boFromHBITMAP(copy.bitmap.get(), nullptr);
+}
+
+void Image::setColourTransparent(attr::Colour const& colour)
+{
+    auto* bitmap = gpBitmap();
+    if (bitmap == nullptr)
+        return;
+    auto copy = makeGdiCopy(*this);
+    if (copy.pixels == nullptr)
+        return;
+    auto const wanted = dibValue(colour);
+    // The matches are written into the GDI+ bitmap itself through one lock,
+    // not one SetPixel call each; the rest of its pixels keep their alpha.
+    Gdiplus::BitmapData data{};
+    Gdiplus::GpRect const whole(0, 0, copy.width, copy.height);
+    if (recordStatus(gdip::GdipBitmapLockBits(bitmap, &whole,
+                                              Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite,
+                                              PixelFormat32bppARGB, &data)) != Gdiplus::Ok)
+        return;
+    for (int y = 0; y < copy.height; ++y)
+    {
+        auto const* source = copy.pixels + static_cast<std::size_t>(y) * copy.width;
+        auto* target = reinterpret_cast<Gdiplus::ARGB*>(static_cast<std::byte*>(data.Scan0) +
+                                                        static_cast<std::ptrdiff_t>(y) * data.Stride);
+        for (int x = 0; x < copy.width; ++x)
+            if ((source[x] & s_dibColourMask) == wanted)
+                target[x] = s_transparentWhite;
+    }
+    recordStatus(gdip::GdipBitmapUnlockBits(bitmap, &data));
+}
+
+} // namespace zuq::platform::windows
