@@ -143,6 +143,10 @@ private:
         unsigned width;
         unsigned height;
     };
+    // The colour operations on bitmaps without partial alpha; false when they
+    // do not apply (nothing was changed then).
+    bool boReplaceColourWholeAlpha(std::uint32_t from, std::uint32_t to);
+    bool boSetColourTransparentWholeAlpha(std::uint32_t colour);
     // The empty image a resize fills; null (asserting) for a non-bitmap.
     std::unique_ptr<Image> pCreateForResize() const;
     static Size sizeForResize(unsigned sourceWidth, unsigned sourceHeight, unsigned width, unsigned height,

@@ -73,6 +73,69 @@ constexpr std::uint32_t dibValue(attr::Colour const& colour)
 }
 
 constexpr std::uint32_t s_dibColourMask = 0x00FFFFFF;
+constexpr std::uint32_t s_alphaShift = 24;
+constexpr std::uint32_t s_opaque = 0xFF;
+
+// The bitmap's pixels locked as 32-bit values, unlocked when this ends.
+class LockedPixels
+{
+public:
+    LockedPixels(Image const& image, Gdiplus::GpBitmap* bitmap, UINT mode,
+                 Gdiplus::PixelFormat format = PixelFormat32bppARGB)
+        : m_image(image)
+        , m_bitmap(bitmap)
+    {
+        Gdiplus::GpRect const whole(0, 0, static_cast<INT>(image.iWidth()),
+                                    static_cast<INT>(image.iHeight()));
+        m_locked = image.recordStatus(gdip::GdipBitmapLockBits(bitmap, &whole, mode, format, &m_data)) ==
+                   Gdiplus::Ok;
+    }
+    LockedPixels(LockedPixels const&) = delete;
+    LockedPixels& operator=(LockedPixels const&) = delete;
+    ~LockedPixels()
+    {
+        if (m_locked)
+            m_image.recordStatus(gdip::GdipBitmapUnlockBits(m_bitmap, &m_data));
+    }
+
+    bool locked() const { return m_locked; }
+    int width() const { return static_cast<int>(m_data.Width); }
+    int height() const { return static_cast<int>(m_data.Height); }
+    Gdiplus::ARGB* row(int y) const
+    {
+        return reinterpret_cast<Gdiplus::ARGB*>(static_cast<std::byte*>(m_data.Scan0) +
+                                                static_cast<std::ptrdiff_t>(y) * m_data.Stride);
+    }
+    // Whether every pixel is fully opaque or fully transparent: then its
+    // colour on opaque black is its own colour or black, with no blending
+    // whose rounding GDI+ decides.
+    bool hasOnlyWholeAlpha() const
+    {
+        for (int y = 0; y < height(); ++y)
+        {
+            auto const* pixels = row(y);
+            for (int x = 0; x < width(); ++x)
+            {
+                auto const alpha = pixels[x] >> s_alphaShift;
+                if (alpha != 0 && alpha != s_opaque)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    Image const& m_image;
+    Gdiplus::GpBitmap* m_bitmap;
+    Gdiplus::BitmapData m_data{};
+    bool m_locked = false;
+};
+
+// A pixel of whole alpha as GDI sees it on opaque black, as a DIB value.
+constexpr std::uint32_t onBlack(Gdiplus::ARGB argb)
+{
+    return (argb >> s_alphaShift) == 0 ? 0 : (argb & s_dibColourMask);
+}
 
 } // namespace
 
@@ -144,9 +207,74 @@ bool Image::boPixelRawDataSet(std::vector<std::byte> const& bytes)
     return recordStatus(gdip::GdipBitmapUnlockBits(bitmap, &data)) == Gdiplus::Ok;
 }
 
+// Both colour operations compare and write colours as GDI sees the bitmap
+// on opaque black. For bitmaps whose pixels are opaque or transparent, that
+// view is computed directly from the locked pixels; others go through an
+// HBITMAP copy made by GDI+, so that partial alpha is blended as it blends.
+bool Image::boReplaceColourWholeAlpha(std::uint32_t from, std::uint32_t to)
+{
+    GdiplusImage rebuilt;
+    {
+        LockedPixels source(*this, gpBitmap(), Gdiplus::ImageLockModeRead);
+        if (!source.locked() || !source.hasOnlyWholeAlpha())
+            return false;
+        auto const width = source.width();
+        auto const height = source.height();
+        auto const matches = [&]
+        {
+            for (int y = 0; y < height; ++y)
+                for (auto const* p = source.row(y); p != source.row(y) + width; ++p)
+                    if (onBlack(*p) == from)
+                        return true;
+            return false;
+        };
+        if (!matches())
+            return true;
+        // As when rebuilt from a GDI bitmap: no alpha. Written in the new
+        // bitmap's own format, which spares GDI+ a conversion.
+        Gdiplus::GpBitmap* bitmap = nullptr;
+        if (gdip::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppRGB, nullptr, &bitmap) !=
+            Gdiplus::Ok)
+            return true;
+        rebuilt.reset(bitmap);
+        LockedPixels target(*this, bitmap, Gdiplus::ImageLockModeWrite, PixelFormat32bppRGB);
+        if (!target.locked())
+            return true;
+        for (int y = 0; y < height; ++y)
+        {
+            auto const* in = source.row(y);
+            auto* out = target.row(y);
+            for (int x = 0; x < width; ++x)
+            {
+                auto const value = onBlack(in[x]);
+                out[x] = (value == from ? to : value) | (s_opaque << s_alphaShift);
+            }
+        }
+    }
+    // The file name goes with the old image.
+    vFree();
+    m_image = std::move(rebuilt);
+    return true;
+}
+
+bool Image::boSetColourTransparentWholeAlpha(std::uint32_t colour)
+{
+    LockedPixels pixels(*this, gpBitmap(), Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite);
+    if (!pixels.locked() || !pixels.hasOnlyWholeAlpha())
+        return false;
+    for (int y = 0; y < pixels.height(); ++y)
+    {
+        auto* row = pixels.row(y);
+        for (int x = 0; x < pixels.width(); ++x)
+            if (onBlack(row[x]) == colour)
+                row[x] = s_transparentWhite;
+    }
+    return true;
+}
+
 void Image::replaceColour(attr::Colour const& from, attr::Colour const& to)
 {
-    if (gpBitmap() == nullptr)
+    if (gpBitmap() == nullptr || boReplaceColourWholeAlpha(dibValue(from), dibValue(to)))
         return;
     auto copy = makeGdiCopy(*this);
     if (copy.pixels == nullptr)
@@ -170,7 +298,7 @@ void Image::replaceColour(attr::Colour const& from, attr::Colour const& to)
 void Image::setColourTransparent(attr::Colour const& colour)
 {
     auto* bitmap = gpBitmap();
-    if (bitmap == nullptr)
+    if (bitmap == nullptr || boSetColourTransparentWholeAlpha(dibValue(colour)))
         return;
     auto copy = makeGdiCopy(*this);
     if (copy.pixels == nullptr)
