@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 #include <ole2.h>
+#include <objidl.h>
+
+#include <gdiplus.h>
 
 #include <cstdio>
 
@@ -13,8 +16,8 @@ namespace
 // first test counts GDI objects.
 void warmUpCommonControls()
 {
-    HWND const host = CreateWindowExW(0, L"Static", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr,
-                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND const host = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200,
+                                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     wchar_t const* classes[] = {WC_BUTTONW,      WC_EDITW,      WC_LISTBOXW,         WC_COMBOBOXW,
                                 WC_LISTVIEWW,    WC_TREEVIEWW,  WC_HEADERW,          WC_STATICW,
                                 TRACKBAR_CLASSW, UPDOWN_CLASSW, DATETIMEPICK_CLASSW, TOOLTIPS_CLASSW};
@@ -28,6 +31,19 @@ void warmUpCommonControls()
     UpdateWindow(host);
     DestroyWindow(host);
     zuq::test::pumpMessages();
+    // The system colour brushes are made on first use.
+    for (int element = 0; element <= COLOR_MENUBAR; ++element)
+        GetSysColorBrush(element);
+}
+
+// GDI+ keeps a few GDI objects from its first start to the end of the
+// process.
+void warmUpGdiplus()
+{
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput const input;
+    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    Gdiplus::GdiplusShutdown(token);
 }
 
 } // namespace
@@ -41,6 +57,7 @@ int wmain(int argc, wchar_t** argv)
     InitCommonControlsEx(&icc);
     OleInitialize(nullptr);
     warmUpCommonControls();
+    warmUpGdiplus();
 
     ::testing::InitGoogleTest(&argc, argv);
     int const result = RUN_ALL_TESTS();

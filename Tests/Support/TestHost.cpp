@@ -103,8 +103,13 @@ bool deliberateFaultsEnabled()
 
 void HostTest::SetUp()
 {
-    m_listener = zuq::assert::Assert::addListener([this](zuq::assert::AssertInfo const& info)
-                                                  { m_assertions.emplace_back(info.message); });
+    m_listener = zuq::assert::Assert::addListener(
+        [this](zuq::assert::AssertInfo const& info)
+        {
+            m_assertions.emplace_back(info.message);
+            m_origins.push_back(std::string(info.function) + " at " + std::string(info.file) + ":" +
+                                std::to_string(info.line));
+        });
     pumpMessages();
     m_gdiBefore = countGdiObjects();
     m_windowsBefore = countThreadWindows();
@@ -167,10 +172,16 @@ void HostTest::TearDown()
             EXPECT_EQ(seen, times) << "assertion raised a different number of times: " << message;
     }
     for (auto const& message : unexpected)
-        ADD_FAILURE() << "unexpected assertion: " << message;
+    {
+        auto const at = std::find(m_assertions.begin(), m_assertions.end(), message) - m_assertions.begin();
+        std::string const origin =
+            static_cast<std::size_t>(at) < m_origins.size() ? m_origins[at] : std::string();
+        ADD_FAILURE() << "unexpected assertion: " << message << " (in " << origin << ")";
+    }
 
     EXPECT_EQ(countThreadWindows(), m_windowsBefore) << "windows outlived the test";
-    EXPECT_EQ(countGdiObjects(), m_gdiBefore) << "GDI objects leaked";
+    // Fewer objects than before is no leak: the system may drop a cached one.
+    EXPECT_LE(countGdiObjects(), m_gdiBefore) << "GDI objects leaked";
     EXPECT_NE(HeapValidate(GetProcessHeap(), 0, nullptr), FALSE) << "the process heap is damaged";
 }
 

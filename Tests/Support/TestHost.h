@@ -45,7 +45,11 @@ protected:
     void expectAssert(std::string message, int times = 1);
     // Every assertion reported so far, in order.
     std::vector<std::string> const& assertions() const { return m_assertions; }
-    void clearAssertions() { m_assertions.clear(); }
+    void clearAssertions()
+    {
+        m_assertions.clear();
+        m_origins.clear();
+    }
 
     // A visible top-level window for a test to put children in, destroyed
     // at the end of the test.
@@ -54,6 +58,7 @@ protected:
 private:
     std::uint64_t m_listener = 0;
     std::vector<std::string> m_assertions;
+    std::vector<std::string> m_origins;
     std::vector<std::pair<std::string, int>> m_expected;
     int m_gdiBefore = 0;
     int m_windowsBefore = 0;

@@ -3,7 +3,6 @@
 // Headers that nearly every file of the product includes.
 #include <windows.h>
 #include <commctrl.h>
-#include <windowsx.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -19,10 +19,7 @@ namespace zuq::ui
 class ContextMenuInfo;
 class CustomDrawData;
 class DeviceContext;
-class DropSourceHandler;
-class DropTargetHandlerBase;
 class OwnerDrawData;
-class TransferData;
 class Window;
 class WindowHandle;
 
@@ -46,12 +43,6 @@ public:
         detached = 2,
     };
 
-    // Drag and drop.
-    virtual void beginDragFromSource(TransferData& data, Position position) = 0;
-    virtual std::optional<std::reference_wrapper<DropSourceHandler>> getDropSourceHandler() = 0;
-    virtual void setDropSourceHandler(std::unique_ptr<DropSourceHandler> handler) = 0;
-    virtual void addDropTargetHandler(std::shared_ptr<DropTargetHandlerBase> handler, int kind) = 0;
-    virtual void removeDropTargetHandler(std::type_info const& type, int kind) = 0;
     // How far the window must move to lie inside its monitor's work area.
     virtual Position getOffscreenOffset() = 0;
 

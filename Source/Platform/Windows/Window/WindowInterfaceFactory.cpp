@@ -1,0 +1,125 @@
+// The factory's life cycle and the queries it answers itself.
+#include "Platform/Windows/Window/WindowInterfaceFactory.h"
+
+#include "Core/Assert/Assert.h"
+#include "Core/Utility/Exception.h"
+#include "Platform/Windows/Window/Window.h"
+#include "Ui/DeviceContext.h"
+#include "Ui/Dialog/Dialog.h"
+
+#include <objidl.h>
+
+#include <gdiplus.h>
+
+#include <typeinfo>
+
+namespace zuq::platform::windows
+{
+
+WindowInterfaceFactory::WindowInterfaceFactory(
+    std::unique_ptr<zuq::ui::details::SimpleWindowInterfaceFactory> secondary)
+    : m_secondary(std::move(secondary))
+{
+}
+
+WindowInterfaceFactory::~WindowInterfaceFactory() = default;
+
+std::shared_ptr<zuq::ui::Window>
+WindowInterfaceFactory::pWindowFromHandle(zuq::ui::WindowHandle const& handle)
+{
+    if (!assert::check(typeid(handle) == typeid(WindowHandle),
+                       "Window handle must be a platform::windows::WindowHandle."))
+        return nullptr;
+    Window* const platform = Window::fromHandle(static_cast<WindowHandle const&>(handle).get());
+    return platform != nullptr ? platform->getUiWindow() : nullptr;
+}
+
+std::shared_ptr<zuq::ui::Dialog> WindowInterfaceFactory::pDialogFromHandle(zuq::ui::WindowHandle const&, bool)
+{
+    throw zuq::exception("pDialogFromHandle() must be implemented by derived factories.");
+}
+
+std::unique_ptr<zuq::ui::DeviceContext> WindowInterfaceFactory::pDeviceContextFromImage(zuq::Image&)
+{
+    return nullptr;
+}
+
+std::unique_ptr<zuq::ui::WindowHandle> WindowInterfaceFactory::getFocusedWindow()
+{
+    return std::make_unique<WindowHandle>(GetFocus());
+}
+
+bool WindowInterfaceFactory::isMouseCurrentlyCaptured()
+{
+    return GetCapture() != nullptr;
+}
+
+bool WindowInterfaceFactory::boCursorPosGet(zuq::ui::Position& position)
+{
+    POINT point{};
+    if (!GetCursorPos(&point))
+        return false;
+    position = {point.x, point.y};
+    return true;
+}
+
+bool WindowInterfaceFactory::isPointVisibleOnScreen(zuq::ui::Position const& position)
+{
+    return MonitorFromPoint(POINT{position.x, position.y}, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
+bool WindowInterfaceFactory::boPopupMenuShow(zuq::ui::PopupMenu const&, zuq::ui::Position const&, int&,
+                                             zuq::ui::WindowHandle const&)
+{
+    assert::fail("Not implemented yet");
+    return false;
+}
+
+std::pair<unsigned, unsigned> WindowInterfaceFactory::getDefaultWindowSize(zuq::ui::WindowClass windowClass)
+{
+    using zuq::ui::WindowClass;
+    constexpr unsigned buttonWidth = 73, buttonHeight = 21, editHeight = 23;
+    switch (windowClass)
+    {
+    case WindowClass::pushButton:
+    case WindowClass::splitButton:
+    case WindowClass::linkControl:
+        return {buttonWidth, buttonHeight};
+    case WindowClass::checkBox:
+        return {0, buttonHeight};
+    case WindowClass::editBox:
+        return {0, editHeight};
+    default:
+        return {0, 0};
+    }
+}
+
+double WindowInterfaceFactory::getDPIScaleFactor()
+{
+    return Window::getDPIScaleFactor();
+}
+
+std::unique_ptr<zuq::ui::WindowInterface>
+WindowInterfaceFactory::getWindowInterfaceFromSecondaryFactory(zuq::ui::WindowClass windowClass)
+{
+    return m_secondary ? m_secondary->pWindowInterface(windowClass) : nullptr;
+}
+
+void WindowInterfaceFactory::vSystemStart()
+{
+    Gdiplus::GdiplusStartupInput const input;
+    Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr);
+}
+
+void WindowInterfaceFactory::vSystemStop()
+{
+    Gdiplus::GdiplusShutdown(m_gdiplusToken);
+    m_gdiplusToken = 0;
+}
+
+std::shared_ptr<zuq::ui::Window> getUiWindowFromHandle(HWND hwnd)
+{
+    return zuq::ui::details::WindowInterfaceFactory::pWindowFromHandle_(WindowHandle(hwnd));
+}
+
+} // namespace zuq::platform::windows

@@ -1,0 +1,45 @@
+// The platform object the factory makes for each window class.
+#include "Platform/Windows/Window/WindowInterfaceFactory.h"
+
+#include "Core/Assert/Assert.h"
+#include "Platform/Windows/Window/Window.h"
+
+namespace zuq::platform::windows
+{
+
+std::unique_ptr<zuq::ui::WindowInterface>
+WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
+{
+    if (auto fromSecondary = getWindowInterfaceFromSecondaryFactory(windowClass))
+        return fromSecondary;
+
+    using zuq::ui::WindowClass;
+    switch (windowClass)
+    {
+    case WindowClass::groupBox:
+    case WindowClass::staticText:
+    case WindowClass::spin:
+        return std::make_unique<DialogControl<Window>>();
+    case WindowClass::chmControl:
+        assert::fail("ChmControl not implemented at Core level.");
+        return nullptr;
+    case WindowClass::thumbnailListControl:
+        assert::fail("ThumbnailListControl not implemented at Core level.");
+        return nullptr;
+    case WindowClass::view:
+        assert::fail("View not implemented at Core level.");
+        return nullptr;
+    case WindowClass::applicationWindow:
+        assert::fail("Application window not implemented at Core level.");
+        return nullptr;
+    case WindowClass::toolBar:
+        assert::fail("ToolBar not implemented at Core level.");
+        return nullptr;
+    default:
+        break;
+    }
+    assert::fail("Unknown window class.");
+    return nullptr;
+}
+
+} // namespace zuq::platform::windows

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace zuq::test
+{
+
+// Real input through SendInput, as a person gives it. Positions are in the
+// client coordinates of `hwnd`. Each call waits until the input has been
+// delivered to this thread's windows.
+enum class MouseButton
+{
+    left,
+    middle,
+    right,
+};
+
+void moveMouse(HWND hwnd, POINT client);
+void click(HWND hwnd, POINT client, MouseButton button = MouseButton::left);
+void doubleClick(HWND hwnd, POINT client);
+void pressButton(MouseButton button);
+void releaseButton(MouseButton button);
+// Presses and releases one virtual key, holding `modifiers` (VK_CONTROL,
+// VK_SHIFT, VK_MENU, or 0) around it.
+void pressKey(WORD key, WORD modifier = 0);
+void typeText(std::wstring const& text);
+// Gives `hwnd` the foreground and the keyboard focus, and waits for both.
+bool focusWindow(HWND hwnd);
+
+// The colour shown on screen at a client point of `hwnd`, after the window
+// has painted.
+COLORREF pixelAt(HWND hwnd, POINT client);
+
+} // namespace zuq::test
