@@ -261,3 +261,59 @@ TEST_F(ImageTest, AWindowsDeviceContextIsReleasedAndTheScreensToo)
         round();
     EXPECT_EQ(countGdiObjects(), before);
 }
+
+TEST_F(ImageTest, CheckBoxesAreDrawnInTheirBoxAndKeepTheTextColour)
+{
+    struct Case
+    {
+        zuq::ui::CheckState state;
+        zuq::ui::CheckBoxAlignment alignment;
+        bool drawn;
+    };
+    for (auto const c : {Case{zuq::ui::CheckState::checked, zuq::ui::CheckBoxAlignment::left, true},
+                         Case{zuq::ui::CheckState::unchecked, zuq::ui::CheckBoxAlignment::right, true},
+                         Case{zuq::ui::CheckState::checked, zuq::ui::CheckBoxAlignment::centre, true},
+                         Case{zuq::ui::CheckState::indeterminate, zuq::ui::CheckBoxAlignment::left, false}})
+    {
+        Canvas canvas(60, 20);
+        SetTextColor(canvas.dc(), RGB(1, 2, 3));
+        DeviceContext dc(canvas.dc());
+        if (!c.drawn)
+            expectAssert("indeterminate state not yet supported.");
+        Rect const item{0, 60, 2, 18};
+        dc.drawCheckBox(c.state, item, c.alignment);
+        EXPECT_EQ(GetTextColor(canvas.dc()), RGB(1, 2, 3));
+        auto const box =
+            zuq::ui::DeviceContext::getCheckBoxRectangleFromAlignmentAndItemRectangle(c.alignment, item);
+        auto const area = canvas.changedArea(s_white);
+        if (!c.drawn)
+        {
+            EXPECT_EQ(area, Rect{});
+            continue;
+        }
+        EXPECT_NE(area, Rect{});
+        EXPECT_GE(area.left, box.left);
+        EXPECT_LE(area.right, box.right);
+        EXPECT_GE(area.top, box.top);
+        EXPECT_LE(area.bottom, box.bottom);
+    }
+}
+
+TEST_F(ImageTest, TheComboDropButtonDrawsInItsRectangleEnabledOrNot)
+{
+    std::vector<std::vector<std::uint32_t>> looks;
+    for (bool const enabled : {true, false})
+    {
+        Canvas canvas(40, 30);
+        DeviceContext dc(canvas.dc());
+        dc.drawComboBoxDropButton({10, 30, 5, 25}, enabled);
+        auto const area = canvas.changedArea(s_white);
+        EXPECT_NE(area, Rect{});
+        EXPECT_GE(area.left, 10);
+        EXPECT_LE(area.right, 30);
+        EXPECT_GE(area.top, 5);
+        EXPECT_LE(area.bottom, 25);
+        looks.push_back(canvas.pixels());
+    }
+    EXPECT_NE(looks[0], looks[1]); // a disabled button looks different
+}

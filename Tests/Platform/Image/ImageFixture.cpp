@@ -2,6 +2,7 @@
 
 #include "Core/String/String.h"
 #include "Platform/Windows/Image/ImageCreation.h"
+#include "Platform/Windows/Window/DeviceContext.h"
 
 #include <objidl.h>
 #include <gdiplus.h>
@@ -34,6 +35,13 @@ public:
         ReleaseDC(nullptr, GetDC(nullptr));
         DestroyWindow(window);
         pumpMessages();
+        // So do the visual manager's pens, brushes and themes.
+        Canvas canvas(20, 20);
+        zuq::platform::windows::DeviceContext dc(canvas.dc());
+        for (auto const state : {zuq::ui::CheckState::checked, zuq::ui::CheckState::unchecked})
+            dc.drawCheckBox(state, {0, 20, 0, 20}, zuq::ui::CheckBoxAlignment::left);
+        dc.drawComboBoxDropButton({0, 20, 0, 20}, true);
+        dc.drawComboBoxDropButton({0, 20, 0, 20}, false);
     }
     void TearDown() override
     {

@@ -3,7 +3,7 @@
 #include "Core/Assert/Assert.h"
 #include "Core/Image/Image.h"
 #include "Core/String/String.h"
-#include "Platform/Windows/Handle/Gdi.h"
+#include "Platform/Windows/Image/OpenFile.h"
 #include "Platform/Windows/Image/BitmapFileCheck.h"
 
 #include <array>
@@ -22,8 +22,7 @@ constexpr GUID s_imageFormatExif{
 // is left to GDI+ to refuse.
 bool isPlausibleFile(std::wstring const& path)
 {
-    OwnedFile file(fileOrNull(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    auto const file = openFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
     LARGE_INTEGER size{};
     if (!file || GetFileSizeEx(file.get(), &size) == FALSE)
         return true;
@@ -161,7 +160,7 @@ bool Image::boLoadIcon(HINSTANCE instance, int resourceId, unsigned size)
 bool Image::boLoadIcon(HINSTANCE instance, int resourceId, unsigned width, unsigned height)
 {
     vFree();
-    OwnedIcon icon(
+    UniqueIcon icon(
         static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(resourceId), IMAGE_ICON,
                                       static_cast<int>(width), static_cast<int>(height), LR_DEFAULTCOLOR)));
     if (!icon)

@@ -1,7 +1,7 @@
 #include "Platform/Windows/Image/Image.h"
 
 #include "Core/Assert/Assert.h"
-#include "Platform/Windows/Handle/Gdi.h"
+#include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Image/ImageDeviceContext.h"
 
 namespace zuq::platform::windows

@@ -1,6 +1,6 @@
 #include "Platform/Windows/Image/Image.h"
 
-#include "Platform/Windows/Handle/Gdi.h"
+#include "Platform/Windows/Utility/UniqueHandle.h"
 
 #include <cstring>
 
@@ -24,7 +24,7 @@ attr::Colour fromArgb(Gdiplus::ARGB argb)
 // values from its memory rather than one GetPixel call each.
 struct GdiCopy
 {
-    OwnedBitmap bitmap;
+    UniqueBitmap bitmap;
     std::uint32_t const* pixels = nullptr;
     int width = 0;
     int height = 0;
@@ -36,7 +36,7 @@ GdiCopy makeGdiCopy(Image const& image)
     HBITMAP source = nullptr;
     if (!image.boGetHBITMAP(source, attr::Colour(0, 0, 0)))
         return copy;
-    OwnedBitmap sourceOwner(source);
+    UniqueBitmap sourceOwner(source);
     BITMAP info{};
     GetObjectW(source, sizeof(info), &info);
     BITMAPINFO header{};
@@ -47,12 +47,12 @@ GdiCopy makeGdiCopy(Image const& image)
     header.bmiHeader.biBitCount = 32;
     header.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    OwnedBitmap section(CreateDIBSection(nullptr, &header, DIB_RGB_COLORS, &bits, nullptr, 0));
-    OwnedMemoryDc dc(CreateCompatibleDC(nullptr));
+    UniqueBitmap section(CreateDIBSection(nullptr, &header, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
     if (!section || !dc)
         return copy;
     {
-        Selection selected(dc.get(), section.get());
+        DcSelection selected(dc.get(), section.get());
         // GetDIBits of a DIB-section source in the format of the target.
         if (GetDIBits(dc.get(), source, 0, static_cast<UINT>(info.bmHeight), bits, &header, DIB_RGB_COLORS) !=
             info.bmHeight)

@@ -2,7 +2,7 @@
 
 #include "Core/Assert/Assert.h"
 #include "Core/String/String.h"
-#include "Platform/Windows/Handle/Gdi.h"
+#include "Platform/Windows/Image/OpenFile.h"
 
 #include <cstring>
 #include <limits>
@@ -162,8 +162,7 @@ bool Image::boSaveImageRawToFile(std::string const& file, std::vector<std::byte>
 {
     if (bytes.size() > std::numeric_limits<DWORD>::max())
         return false;
-    OwnedFile handle(fileOrNull(CreateFileW(str::toUtf16(file).c_str(), GENERIC_READ | GENERIC_WRITE, 0,
-                                            nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    auto const handle = openFile(str::toUtf16(file), GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
     if (!handle)
         return false;
     auto const size = static_cast<DWORD>(bytes.size());
@@ -173,8 +172,7 @@ bool Image::boSaveImageRawToFile(std::string const& file, std::vector<std::byte>
 
 bool Image::boFetchImageRawFromFile(std::string const& file, std::vector<std::byte>& bytes) const
 {
-    OwnedFile handle(fileOrNull(CreateFileW(str::toUtf16(file).c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    auto const handle = openFile(str::toUtf16(file), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
     if (!handle)
         return false;
     auto const size = GetFileSize(handle.get(), nullptr);

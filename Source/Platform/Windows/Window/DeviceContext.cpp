@@ -3,7 +3,7 @@
 #include "Core/Assert/Assert.h"
 #include "Core/Attributes/Colour.h"
 #include "Core/Image/Image.h"
-#include "Platform/Windows/Handle/Gdi.h"
+#include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Image/Image.h"
 
 #include <array>
@@ -40,8 +40,8 @@ DeviceContext::~DeviceContext()
 
 void DeviceContext::drawOutlinedRectangle(attr::Colour const& colour, ui::Rectangle const& r) const
 {
-    OwnedPen pen(CreatePen(PS_SOLID, 0, toColorref(colour)));
-    Selection selected(m_dc, pen.get());
+    UniquePen pen(CreatePen(PS_SOLID, 0, toColorref(colour)));
+    DcSelection selected(m_dc, pen.get());
     std::array<POINT, 5> const points{POINT{r.left, r.top}, POINT{r.right, r.top}, POINT{r.right, r.bottom},
                                       POINT{r.left, r.bottom}, POINT{r.left, r.top}};
     Polyline(m_dc, points.data(), static_cast<int>(points.size()));
@@ -49,7 +49,7 @@ void DeviceContext::drawOutlinedRectangle(attr::Colour const& colour, ui::Rectan
 
 void DeviceContext::drawFilledRectangle(attr::Colour const& colour, ui::Rectangle const& r) const
 {
-    OwnedBrush brush(CreateSolidBrush(toColorref(colour)));
+    UniqueBrush brush(CreateSolidBrush(toColorref(colour)));
     RECT const rect{r.left, r.top, r.right, r.bottom};
     FillRect(m_dc, &rect, brush.get());
 }

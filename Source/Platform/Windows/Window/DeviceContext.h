@@ -3,7 +3,7 @@
 #include "Core/Id/Guid.h"
 #include "Platform/Windows/Export.h"
 #include "Platform/Windows/Image/Gdiplus.h"
-#include "Ui/Drawing/DeviceContext.h"
+#include "Ui/DeviceContext.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "Core/Assert/Assert.h"
 #include "Core/Attributes/Colour.h"
 #include "Core/Image/Image.h"
-#include "Platform/Windows/Handle/Gdi.h"
+#include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Image/Image.h"
 #include "Platform/Windows/Image/ImageAttributes.h"
 #include "Platform/Windows/Window/AngleFactor.h"
@@ -261,13 +261,13 @@ bool DeviceContext::boDrawXor(Params const& params) const
     auto const y = static_cast<int>(bounds.Y);
     auto const boundsWidth = static_cast<int>(bounds.Width);
     auto const boundsHeight = static_cast<int>(bounds.Height);
-    OwnedMemoryDc memory(CreateCompatibleDC(m_dc));
-    OwnedBitmap bitmap(CreateCompatibleBitmap(m_dc, boundsWidth, boundsHeight));
+    UniqueMemoryDc memory(CreateCompatibleDC(m_dc));
+    UniqueBitmap bitmap(CreateCompatibleBitmap(m_dc, boundsWidth, boundsHeight));
     if (!memory || !bitmap)
         return false;
     bool drawn = false;
     {
-        Selection selected(memory.get(), bitmap.get());
+        DcSelection selected(memory.get(), bitmap.get());
         SetBkMode(memory.get(), OPAQUE);
         SetBkColor(memory.get(), s_xorBackground);
         auto const& r = params.rectangle;
@@ -316,8 +316,8 @@ bool DeviceContext::drawImageCentered(zuq::Image const& image, ui::Rectangle con
     auto const h = static_cast<int>(image.iHeight());
     auto const at = alignedPosition(record, r, w, h);
     {
-        OwnedBrush brush(CreateSolidBrush(RGB(background.red(), background.green(), background.blue())));
-        Selection selected(m_dc, brush.get());
+        UniqueBrush brush(CreateSolidBrush(RGB(background.red(), background.green(), background.blue())));
+        DcSelection selected(m_dc, brush.get());
         PatBlt(m_dc, at.x, at.y, w, h, PATCOPY);
     }
     return drawImage(record);
