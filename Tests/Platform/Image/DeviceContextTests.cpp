@@ -1,6 +1,7 @@
 #include "Platform/Image/ImageFixture.h"
 
 #include "Platform/Windows/Image/ImageAttributes.h"
+#include "Core/Unit/SiUnit.h"
 #include "Platform/Windows/Window/DeviceContext.h"
 
 #include <numbers>
@@ -316,4 +317,44 @@ TEST_F(ImageTest, TheComboDropButtonDrawsInItsRectangleEnabledOrNot)
         looks.push_back(canvas.pixels());
     }
     EXPECT_NE(looks[0], looks[1]); // a disabled button looks different
+}
+
+TEST_F(ImageTest, TheAngleUnitIsRegisteredOnFirstUseWithRadiansAsItsSiUnit)
+{
+    Canvas canvas(10, 10);
+    DeviceContext dc(canvas.dc());
+    auto const image = solid(2, 2);
+    auto params = paramsFor(image, {2, 4, 2, 4});
+    params.angle = 0.5;
+    ASSERT_TRUE(dc.drawImage(params));
+    ASSERT_TRUE(zuq::unit::Registry::isRegistered(zuq::unit::s_angleKind));
+    auto const* radian = zuq::unit::SiUnit<zuq::unit::s_radian, zuq::unit::Angle>::get();
+    ASSERT_NE(radian, nullptr);
+    EXPECT_TRUE(radian->isSi);
+    auto const* degree = zuq::unit::Registry::findUnit(zuq::unit::s_angleKind, zuq::unit::s_degree);
+    ASSERT_NE(degree, nullptr);
+    EXPECT_NEAR(degree->fromSi(std::numbers::pi), 180.0, 1e-9);
+    EXPECT_THROW((zuq::unit::SiUnit<99, zuq::unit::Angle>::get()), char const*);
+}
+
+TEST_F(ImageTest, APixelCheckOfAMetafileAlwaysHitsAndFlippingItIsLeftToGdiplus)
+{
+    auto metafile = std::make_unique<PlatformImage>();
+    HDC screen = GetDC(nullptr);
+    ASSERT_TRUE(metafile->boCreateMetafile(screen, 0, 0, 8, 8, L"m"));
+    ReleaseDC(nullptr, screen);
+    metafile->getDeviceContext()->drawFilledRectangle(Colour(0, 0, 0), {0, 4, 0, 8});
+    EXPECT_TRUE(metafile->boRectInImage(1, -1, 2, -2, true, 0, 0, 8, 8, 0));
+    metafile->vFlip(zuq::ImageInterface::FlipType::mirrorLeftRight);
+    EXPECT_TRUE(metafile->boLoaded());
+    zuq::Image front(std::move(metafile));
+    Canvas canvas(8, 8);
+    DeviceContext dc(canvas.dc());
+    auto params = paramsFor(front, {0, 8, 0, 8});
+    params.scaleToRectangle = true;
+    ASSERT_TRUE(dc.drawImage(params));
+    if (canvas.at(1, 4) == rgbValue(0, 0, 0))
+        GTEST_SKIP() << "this GDI+ does not flip metafiles";
+    EXPECT_EQ(canvas.at(6, 4), rgbValue(0, 0, 0));
+    EXPECT_EQ(canvas.at(1, 4), s_white);
 }

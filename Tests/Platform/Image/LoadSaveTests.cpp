@@ -1,5 +1,6 @@
 #include "Platform/Image/ImageFixture.h"
 
+#include <array>
 #include <cstdlib>
 
 using namespace zuq::test;
@@ -211,4 +212,35 @@ TEST_F(ImageTest, TheFrontEndHoldsAPlatformImageAndAssertsWithoutOne)
     EXPECT_EQ(none.iWidth(), 0u);
     EXPECT_EQ(none.iHeight(), 0u);
     EXPECT_EQ(PlatformImage::fromImage(none), nullptr);
+}
+
+TEST_F(ImageTest, IconsBitmapResourcesAndDibsLoadAsBitmaps)
+{
+    PlatformImage icon;
+    // The system's application icon, as an OEM image of no module.
+    ASSERT_TRUE(icon.boLoadIcon(nullptr, 32512, 24));
+    EXPECT_EQ(icon.iWidth(), 24u);
+    EXPECT_EQ(icon.iType(), zuq::ImageInterface::Type::bitmap);
+    ASSERT_TRUE(icon.boLoadIcon(nullptr, 32512, 16, 20));
+    EXPECT_EQ(icon.iHeight(), 20u);
+    EXPECT_FALSE(icon.boLoadIcon(GetModuleHandleW(nullptr), 4711, 16));
+    EXPECT_FALSE(icon.boLoaded());
+
+    PlatformImage bitmap;
+    EXPECT_FALSE(bitmap.boLoadBitmap(GetModuleHandleW(nullptr), 4711));
+    constexpr int s_checkMark = 32760; // OBM_CHECK
+    HMODULE const user32 = GetModuleHandleW(L"user32.dll");
+    if (FindResourceW(user32, MAKEINTRESOURCEW(s_checkMark), RT_BITMAP) != nullptr)
+    {
+        EXPECT_TRUE(bitmap.boLoadBitmap(user32, s_checkMark));
+        EXPECT_GT(bitmap.iWidth(), 0u);
+    }
+
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, 2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::array<std::uint32_t, 4> bits{0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FFFFFF}; // bottom row first
+    PlatformImage dib;
+    ASSERT_TRUE(dib.boFromDIB(&info, bits.data()));
+    EXPECT_EQ(pixelOf(dib, 0, 1), Colour(255, 0, 0));
+    EXPECT_EQ(pixelOf(dib, 0, 0), Colour(0, 0, 255));
 }
