@@ -1,0 +1,5 @@
+// A module that exists for its resources.
+extern "C" __declspec(dllexport) int fixtureAnswer()
+{
+    return 42;
+}
