@@ -13,4 +13,10 @@ void Button::setImage(Image const& image)
         button->setImage(image);
 }
 
+void Button::onClicked()
+{
+    if (eventHandlersEnabled())
+        clickedEvent.fire();
+}
+
 } // namespace zuq::ui

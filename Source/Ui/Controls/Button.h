@@ -31,8 +31,13 @@ public:
     // Does nothing when the interface is not a button's.
     void setImage(Image const& image);
 
-    // Fired when the button is clicked.
+    // The button was clicked (or double-clicked).
+    virtual void onClicked();
+
     EventHandlerContainer<void()> clickedEvent;
 };
+
+// The base of push, split, radio buttons and check boxes.
+using ButtonBase = Button;
 
 } // namespace zuq::ui

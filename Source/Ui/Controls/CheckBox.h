@@ -26,6 +26,9 @@ public:
 
     CheckState getCheckState() const;
     void setCheckState(CheckState state);
+
+    // The user changed the check: the state it now has.
+    EventHandlerContainer<void(CheckState)> checkStateChangedEvent;
 };
 
 // The check side of a radio button's platform object.

@@ -3,6 +3,9 @@
 #include "Core/Assert/Assert.h"
 #include "Ui/Controls/Button.h"
 #include "Ui/Controls/CheckBox.h"
+#include "Ui/Controls/DateTimePicker.h"
+#include "Ui/Controls/EditBox.h"
+#include "Ui/Controls/ListBox.h"
 #include "Ui/Controls/SplitButton.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 #include "Ui/Window/ChildWindowManager.h"
@@ -32,6 +35,12 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
         return std::make_shared<RadioButton>();
     case WindowClass::checkBox:
         return std::make_shared<CheckBox>();
+    case WindowClass::editBox:
+        return std::make_shared<EditBox>();
+    case WindowClass::dateTimePicker:
+        return std::make_shared<DateTimePicker>();
+    case WindowClass::listBox:
+        return std::make_shared<ListBox>();
     case WindowClass::groupBox:
     case WindowClass::staticText:
     case WindowClass::spin:

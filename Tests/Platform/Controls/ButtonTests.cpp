@@ -4,6 +4,9 @@
 #include "Platform/Windows/Window/Controls/SplitButtonDropDown.h"
 #include "Ui/Controls/CheckBox.h"
 #include "Ui/Controls/SplitButton.h"
+#include "Core/Attributes/Colour.h"
+#include "Core/Image/Image.h"
+#include "Core/Image/ImageInterface.h"
 
 #include <chrono>
 #include <thread>
@@ -81,11 +84,7 @@ TEST_F(ControlsTest, ClickingAThreeStateBoxCyclesThroughItsStates)
 
 TEST_F(ControlsTest, UnknownAndUnattachedCheckStatesReadAsUnchecked)
 {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = oddCheckProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"ZuqOddCheck";
-    RegisterClassW(&wc);
+    registerClass(L"ZuqOddCheck", oddCheckProc);
     HWND const odd = createControl(L"ZuqOddCheck", 0);
     expectAssert("Unknown checkbox state.");
     EXPECT_EQ(CheckBoxImpl::getCheckState(WindowHandle(odd)), CheckState::unchecked);
@@ -210,6 +209,56 @@ TEST_F(SplitButtonTest, AThrowingHandlerLeavesTheMenuUsable)
     factory().whileMenuShown = [] { sendKeys({VK_DOWN, VK_RETURN}); };
     dropDown();
     EXPECT_EQ(chosen, std::vector<int>{5});
+}
+
+} // namespace
+} // namespace zuq::test
+
+namespace zuq::test
+{
+namespace
+{
+
+zuq::Image makeBitmap(zuq::attr::Colour const& colour)
+{
+    zuq::Image image;
+    constexpr unsigned side = 16;
+    image.pImageInterface()->boCreateBitmap(side, side);
+    for (unsigned y = 0; y < side; ++y)
+        for (unsigned x = 0; x < side; ++x)
+            image.pImageInterface()->boPixelSet(x, y, colour);
+    return image;
+}
+
+TEST_F(ControlsTest, ButtonImagesAreOwnedAndFreed)
+{
+    if (buttonsKeepACopyOfEveryImage())
+        GTEST_SKIP() << "this system's buttons keep a copy of every bitmap they are given and never free it, "
+                        "so no count of GDI objects can stay flat";
+    HWND const hwnd = createControl(L"Button", BS_PUSHBUTTON | BS_BITMAP, {10, 10, 60, 40});
+    auto button = attach(hwnd, std::make_shared<zuq::ui::Button>());
+    auto const red = makeBitmap(zuq::attr::Colour(255, 0, 0));
+    button->setImage(red);
+    auto const shown = reinterpret_cast<HBITMAP>(SendMessageW(hwnd, BM_GETIMAGE, IMAGE_BITMAP, 0));
+    ASSERT_NE(shown, nullptr);
+    BITMAP info{};
+    EXPECT_NE(GetObjectW(shown, sizeof(info), &info), 0) << "the shown bitmap lives";
+    EXPECT_EQ(info.bmWidth, 16);
+
+    int const before = countGdiObjects();
+    for (int round = 0; round < 1000; ++round)
+        button->setImage(red);
+    EXPECT_EQ(countGdiObjects(), before);
+
+    zuq::Image empty(nullptr); // not a platform image: ignored
+    auto const current = SendMessageW(hwnd, BM_GETIMAGE, IMAGE_BITMAP, 0);
+    button->setImage(empty);
+    EXPECT_EQ(SendMessageW(hwnd, BM_GETIMAGE, IMAGE_BITMAP, 0), current);
+
+    button->detach(false);
+    EXPECT_EQ(SendMessageW(hwnd, BM_GETIMAGE, IMAGE_BITMAP, 0), 0) << "detaching takes the bitmap off";
+    EXPECT_EQ(countGdiObjects(), before - 1);
+    DestroyWindow(hwnd);
 }
 
 } // namespace

@@ -82,17 +82,12 @@ void ControlsTest::SetUp()
     zuq::ui::details::WindowInterfaceFactory::setCurrent(m_factory.get());
     m_factory->vSystemStart();
 
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = parentProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"ZuqControlsParent";
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    RegisterClassW(&wc); // fails harmlessly when already registered
+    registerClass(L"ZuqControlsParent", parentProc);
     RECT client{};
     GetClientRect(hostWindow(), &client);
     m_parent = CreateWindowExW(WS_EX_CONTROLPARENT, L"ZuqControlsParent", L"", WS_CHILD | WS_VISIBLE, 0, 0,
-                               client.right, client.bottom, hostWindow(), nullptr, wc.hInstance, nullptr);
+                               client.right, client.bottom, hostWindow(), nullptr, GetModuleHandleW(nullptr),
+                               nullptr);
 }
 
 void ControlsTest::TearDown()
@@ -107,6 +102,17 @@ void ControlsTest::TearDown()
     s_factory = nullptr;
     m_factory.reset();
     HostTest::TearDown();
+}
+
+void ControlsTest::registerClass(wchar_t const* className, WNDPROC procedure)
+{
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = className;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    RegisterClassW(&wc);
 }
 
 HWND ControlsTest::createControl(wchar_t const* className, DWORD style, RECT placement, int id)

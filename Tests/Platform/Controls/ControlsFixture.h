@@ -14,6 +14,10 @@
 namespace zuq::test
 {
 
+// Whether a button leaks a bitmap on every BM_SETIMAGE, whoever frees what
+// it answers (measured once, before any test).
+bool buttonsKeepACopyOfEveryImage();
+
 // The host's factory as a host derives it: it supplies the program instance
 // and shows popup menus with TrackPopupMenu.
 class ControlsFactory : public zuq::platform::windows::WindowInterfaceFactory
@@ -47,6 +51,8 @@ protected:
     // A native control of a Win32 class under the parent window.
     HWND createControl(wchar_t const* className, DWORD style, RECT placement = {10, 10, 130, 40},
                        int id = 100);
+    // Registers a window class of the test's own (again is harmless).
+    static void registerClass(wchar_t const* className, WNDPROC procedure);
     // Attaches `ui` (with its platform object from the factory) and keeps
     // it until the test ends.
     template<typename T> std::shared_ptr<T> attach(HWND hwnd, std::shared_ptr<T> ui = std::make_shared<T>())

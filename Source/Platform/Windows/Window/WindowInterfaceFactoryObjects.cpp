@@ -25,6 +25,9 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     case WindowClass::splitButton:
     case WindowClass::radioButton:
     case WindowClass::checkBox:
+    case WindowClass::editBox:
+    case WindowClass::dateTimePicker:
+    case WindowClass::listBox:
         return createStandardControl(windowClass);
     case WindowClass::chmControl:
         assert::fail("ChmControl not implemented at Core level.");

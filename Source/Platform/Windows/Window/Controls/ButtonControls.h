@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Windows/Window/Controls/ButtonBaseImpl.h"
 #include "Platform/Windows/Window/Controls/CheckBoxImpl.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Ui/Controls/CheckBox.h"
@@ -7,9 +8,27 @@
 namespace zuq::platform::windows
 {
 
-// Push and split buttons ("Button" windows).
-template<typename W, template<typename> class DC> class ButtonBase : public DC<W>
+// Push and split buttons ("Button" windows). The button's bitmap is owned
+// here and freed when the button lets it go.
+template<typename W, template<typename> class DC>
+class ButtonBase : public DC<W>, public zuq::ui::ButtonBaseInterface
 {
+public:
+    ~ButtonBase() override { ButtonBaseImpl::clearImage(WindowHandle(this->hwnd()), m_image); }
+
+    void setImage(zuq::Image const& image) override
+    {
+        ButtonBaseImpl::setImage(WindowHandle(this->hwnd()), image, m_image);
+    }
+    void detach(bool destroy, std::function<void()> const& before,
+                std::function<void()> const& after) override
+    {
+        ButtonBaseImpl::clearImage(WindowHandle(this->hwnd()), m_image);
+        W::detach(destroy, before, after);
+    }
+
+private:
+    UniqueBitmap m_image;
 };
 
 // A radio button: checked is the check box's checked state.

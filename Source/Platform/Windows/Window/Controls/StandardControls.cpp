@@ -1,6 +1,8 @@
 #include "Platform/Windows/Window/Controls/StandardControls.h"
 
 #include "Platform/Windows/Window/Controls/ButtonControls.h"
+#include "Platform/Windows/Window/Controls/ListBoxControl.h"
+#include "Platform/Windows/Window/Controls/TextControls.h"
 
 namespace zuq::platform::windows
 {
@@ -17,6 +19,12 @@ std::unique_ptr<zuq::ui::WindowInterface> createStandardControl(zuq::ui::WindowC
         return std::make_unique<RadioButton<Window, DialogControl>>();
     case WindowClass::checkBox:
         return std::make_unique<CheckBox<Window, DialogControl>>();
+    case WindowClass::editBox:
+        return std::make_unique<EditBox<Window, DialogControl>>();
+    case WindowClass::dateTimePicker:
+        return std::make_unique<DateTimePicker<Window, DialogControl>>();
+    case WindowClass::listBox:
+        return std::make_unique<ListBox<Window, DialogControl>>();
     default:
         return nullptr;
     }
