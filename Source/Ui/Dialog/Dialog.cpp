@@ -3,6 +3,7 @@
 #include "Core/Assert/Assert.h"
 #include "Ui/Controls/Button.h"
 #include "Ui/Controls/CheckBox.h"
+#include "Ui/Controls/ComboBox.h"
 #include "Ui/Controls/DateTimePicker.h"
 #include "Ui/Controls/EditBox.h"
 #include "Ui/Controls/ListBox.h"
@@ -41,6 +42,8 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
         return std::make_shared<DateTimePicker>();
     case WindowClass::listBox:
         return std::make_shared<ListBox>();
+    case WindowClass::comboBox:
+        return std::make_shared<ComboBox>();
     case WindowClass::groupBox:
     case WindowClass::staticText:
     case WindowClass::spin:

@@ -1,5 +1,7 @@
 #include "Ui/Menu/PopupMenu.h"
 
+#include "Ui/Factory/WindowInterfaceFactory.h"
+
 namespace zuq::ui
 {
 
@@ -23,6 +25,11 @@ int PopupMenu::iMenuElemAdd(std::unique_ptr<MenuEntry> entry)
         return -1;
     m_entries.push_back(std::move(entry));
     return static_cast<int>(m_entries.size()) - 1;
+}
+
+bool PopupMenu::boShow(Position const& position, int& chosen, WindowHandle const& owner) const
+{
+    return details::WindowInterfaceFactory::boPopupMenuShow_(*this, position, chosen, owner);
 }
 
 } // namespace zuq::ui

@@ -2,12 +2,16 @@
 
 #include "Ui/Export.h"
 
+#include "Ui/Geometry.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace zuq::ui
 {
+
+class WindowHandle;
 
 // One entry of a popup menu. An entry with id 0 and no text is a separator.
 class ZUQ_UI_API MenuEntry
@@ -44,6 +48,10 @@ public:
     // and answers -1.
     int iMenuElemAdd(std::unique_ptr<MenuEntry> entry);
     std::vector<std::unique_ptr<MenuEntry>> const& entries() const { return m_entries; }
+
+    // Shows the menu modally at a screen position through the current
+    // factory; true when an entry was chosen (its id in `chosen`).
+    bool boShow(Position const& position, int& chosen, WindowHandle const& owner) const;
 
 private:
     std::vector<std::unique_ptr<MenuEntry>> m_entries;

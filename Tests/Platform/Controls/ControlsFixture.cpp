@@ -3,6 +3,8 @@
 #include "Platform/Windows/Utility/ExceptionGuard.h"
 #include "Platform/Windows/Window/Controls/SplitButtonDropDown.h"
 #include "Core/String/String.h"
+#include "Ui/Controls/ComboBox.h"
+#include "Ui/Factory/WindowInterfaceFactory.h"
 #include "Ui/Menu/PopupMenu.h"
 
 namespace zuq::test
@@ -34,12 +36,41 @@ LRESULT onNotify(HWND hwnd, NMHDR const& header, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, WM_NOTIFY, wParam, lParam);
 }
 
+// The combo box's notifications, as a dialog hands them on.
+void onCommand(WPARAM wParam, LPARAM lParam)
+{
+    auto const combo = std::dynamic_pointer_cast<zuq::ui::ComboBox>(
+        zuq::ui::details::WindowInterfaceFactory::pWindowFromHandle_(
+            WindowHandle(reinterpret_cast<HWND>(lParam))));
+    auto* const box = combo != nullptr ? combo->comboBoxInterface() : nullptr;
+    if (box == nullptr)
+        return;
+    switch (HIWORD(wParam))
+    {
+    case CBN_DROPDOWN:
+        box->onShowListBox();
+        break;
+    case CBN_CLOSEUP:
+        box->onHideListBox();
+        break;
+    case CBN_SELENDOK:
+        if (auto const shown = box->getSelectedIndex())
+            combo->selectionConfirmedEvent.fire(box->isSorted() ? box->getUnsortedItemIndexFromSorted(*shown)
+                                                                : *shown);
+        break;
+    default:
+        break;
+    }
+}
+
 LRESULT CALLBACK parentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return zuq::platform::windows::guardCall(
         LRESULT{0},
         [&]
         {
+            if (message == WM_COMMAND && lParam != 0)
+                onCommand(wParam, lParam);
             if (message == WM_NOTIFY)
                 return onNotify(hwnd, *reinterpret_cast<NMHDR const*>(lParam), wParam, lParam);
             return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -56,12 +87,16 @@ ControlsFactory::ControlsFactory()
 bool ControlsFactory::boPopupMenuShow(zuq::ui::PopupMenu const& menu, zuq::ui::Position const& position,
                                       int& selected, zuq::ui::WindowHandle const& owner)
 {
+    // Commands are entry positions from 1: TrackPopupMenu answers 0 for
+    // no choice, and an entry's id may be 0.
     HMENU const popup = CreatePopupMenu();
-    for (auto const& entry : menu.entries())
+    auto const& entries = menu.entries();
+    for (std::size_t index = 0; index < entries.size(); ++index)
     {
-        auto const text = zuq::str::toUtf16(entry->getText());
-        AppendMenuW(popup, entry->isSeparator() ? MF_SEPARATOR : MF_STRING,
-                    static_cast<UINT_PTR>(entry->getId()), text.c_str());
+        auto const text = zuq::str::toUtf16(entries[index]->getText());
+        UINT const flags = (entries[index]->isSeparator() ? MF_SEPARATOR : MF_STRING) |
+                           (entries[index]->isChecked() ? MF_CHECKED : 0);
+        AppendMenuW(popup, flags, index + 1, text.c_str());
     }
     ++menusShown;
     HWND const ownerWindow = WindowHandle::hWndFromHandle(owner);
@@ -70,8 +105,10 @@ bool ControlsFactory::boPopupMenuShow(zuq::ui::PopupMenu const& menu, zuq::ui::P
     int const chosen =
         TrackPopupMenu(popup, TPM_RETURNCMD | TPM_NONOTIFY, position.x, position.y, 0, ownerWindow, nullptr);
     DestroyMenu(popup);
-    selected = chosen;
-    return chosen != 0;
+    if (chosen <= 0)
+        return false;
+    selected = entries[static_cast<std::size_t>(chosen) - 1]->getId();
+    return true;
 }
 
 void ControlsTest::SetUp()

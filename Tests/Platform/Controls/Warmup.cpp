@@ -78,6 +78,13 @@ public:
                                           page, nullptr, nullptr, nullptr);
         SetFocus(edit);
         pumpMessages();
+        // So does the first combo box, dropped.
+        HWND const combo = CreateWindowExW(0, L"ComboBox", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0,
+                                           0, 80, 100, window, nullptr, nullptr, nullptr);
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"item"));
+        SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+        pumpMessages();
+        SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
         // So does the first scroll bar shown.
         HWND const list = CreateWindowExW(0, L"ListBox", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 20, 80,
                                           60, window, nullptr, nullptr, nullptr);

@@ -28,6 +28,7 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     case WindowClass::editBox:
     case WindowClass::dateTimePicker:
     case WindowClass::listBox:
+    case WindowClass::comboBox:
         return createStandardControl(windowClass);
     case WindowClass::chmControl:
         assert::fail("ChmControl not implemented at Core level.");

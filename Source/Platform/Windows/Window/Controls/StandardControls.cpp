@@ -1,6 +1,7 @@
 #include "Platform/Windows/Window/Controls/StandardControls.h"
 
 #include "Platform/Windows/Window/Controls/ButtonControls.h"
+#include "Platform/Windows/Window/Controls/ComboBoxControl.h"
 #include "Platform/Windows/Window/Controls/ListBoxControl.h"
 #include "Platform/Windows/Window/Controls/TextControls.h"
 
@@ -25,6 +26,8 @@ std::unique_ptr<zuq::ui::WindowInterface> createStandardControl(zuq::ui::WindowC
         return std::make_unique<DateTimePicker<Window, DialogControl>>();
     case WindowClass::listBox:
         return std::make_unique<ListBox<Window, DialogControl>>();
+    case WindowClass::comboBox:
+        return std::make_unique<ComboBox<Window, DialogControl>>();
     default:
         return nullptr;
     }
