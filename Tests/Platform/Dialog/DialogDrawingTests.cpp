@@ -1,10 +1,12 @@
-// What a dialog paints, read back from the screen, and what its platform
-// object answers.
+// What a dialog paints, read back from the screen: its background and
+// label colours and the standard parts of owner-drawn list boxes and list
+// views; and what its platform object answers.
 #include "DialogFixture.h"
 
 #include "DialogResources.h"
 #include "Platform/Windows/Window/Dialog/Dialog.h"
 #include "Ui/Controls/Button.h"
+#include "Ui/DrawRecords.h"
 #include "Ui/Menu/ContextMenuInfo.h"
 
 namespace zuq::test
@@ -15,6 +17,11 @@ namespace
 COLORREF rgb(zuq::attr::Colour const& colour)
 {
     return RGB(colour.red(), colour.green(), colour.blue());
+}
+
+POINT rowPoint(RECT const& row)
+{
+    return {row.left + 3, (row.top + row.bottom) / 2};
 }
 
 void repaint(HWND window)
@@ -45,6 +52,79 @@ TEST_F(DialogTest, BackgroundAndLabelColoursArePainted)
     EXPECT_EQ(pixelAt(GetDlgItem(dialog, IDC_LABEL), {labelRect.right - 2, labelRect.bottom - 2}),
               rgb(label));
     EXPECT_EQ(pixelAt(dialog, {2, 2}), rgb(background));
+}
+
+TEST_F(DialogTest, SelectedOwnerDrawnRowIsHighlightedUnlessTheListHasNoSelection)
+{
+    HWND const dialog = createDialog(IDD_CONTROLS);
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::pair<std::size_t, bool>> drawn;
+    auto list = uiDialog(dialog).findControlWindow(IDC_OWNERLIST);
+    ASSERT_NE(list, nullptr);
+    list->ownerDrawEvent.add(
+        [&](auto&, zuq::ui::OwnerDrawData& data)
+        {
+            drawn.emplace_back(data.getItemIndex(), data.isStateOn(zuq::ui::OwnerDrawData::selected));
+            return true;
+        });
+    for (int id : {IDC_OWNERLIST, IDC_NOSELLIST})
+    {
+        HWND const box = GetDlgItem(dialog, id);
+        SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"first"));
+        SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"second"));
+        SendMessageW(box, LB_SETSEL, TRUE, 1); // ignored by the single-selection box
+        SendMessageW(box, LB_SETCURSEL, 1, 0);
+    }
+    repaint(dialog);
+
+    RECT row{};
+    HWND const box = GetDlgItem(dialog, IDC_OWNERLIST);
+    SendMessageW(box, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+    EXPECT_EQ(pixelAt(box, rowPoint(row)), GetSysColor(COLOR_HIGHLIGHT));
+    SendMessageW(box, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    EXPECT_EQ(pixelAt(box, rowPoint(row)), GetSysColor(COLOR_WINDOW));
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), std::pair<std::size_t, bool>{1, true}), drawn.end());
+
+    HWND const noSelection = GetDlgItem(dialog, IDC_NOSELLIST);
+    SendMessageW(noSelection, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+    EXPECT_NE(pixelAt(noSelection, rowPoint(row)), GetSysColor(COLOR_HIGHLIGHT));
+}
+
+// The drop highlight paints the row being drawn, whatever its item data.
+TEST_F(DialogTest, DropHighlightedListViewRowIsPaintedInTheBlendColour)
+{
+    HWND const dialog = createDialog(IDD_CONTROLS);
+    ASSERT_NE(dialog, nullptr);
+    HWND const view = GetDlgItem(dialog, IDC_LISTVIEW);
+    LVCOLUMNW column{};
+    column.mask = LVCF_WIDTH;
+    column.cx = 150;
+    ListView_InsertColumn(view, 0, &column);
+    for (int i = 0; i < 3; ++i)
+    {
+        LVITEMW item{};
+        item.mask = LVIF_TEXT | LVIF_PARAM;
+        item.iItem = i;
+        item.pszText = const_cast<wchar_t*>(L"row");
+        item.lParam = 5 + i; // not the row number
+        ListView_InsertItem(view, &item);
+    }
+    ListView_SetItemState(view, 1, LVIS_DROPHILITED, LVIS_DROPHILITED);
+    repaint(dialog);
+
+    COLORREF const highlight = GetSysColor(COLOR_HIGHLIGHT);
+    COLORREF const window = GetSysColor(COLOR_WINDOW);
+    COLORREF const blend =
+        RGB((GetRValue(highlight) + GetRValue(window)) / 2, (GetGValue(highlight) + GetGValue(window)) / 2,
+            (GetBValue(highlight) + GetBValue(window)) / 2);
+    RECT row{};
+    ListView_GetItemRect(view, 1, &row, LVIR_BOUNDS);
+    EXPECT_EQ(pixelAt(view, rowPoint(row)), blend);
+    for (int other : {0, 2})
+    {
+        ListView_GetItemRect(view, other, &row, LVIR_BOUNDS);
+        EXPECT_EQ(pixelAt(view, rowPoint(row)), ListView_GetBkColor(view)) << other;
+    }
 }
 
 TEST_F(DialogTest, PropertySheetButtonsAnswerTheRegisteredButtonOrOneEmptyButton)

@@ -1,6 +1,6 @@
 // The dialog procedure: finds the user-interface dialog and routes each
 // message to one small handler. The handlers live beside this file by
-// concern: notifications, colours, mouse buttons, commands.
+// concern: notifications, owner drawing, colours, mouse buttons, commands.
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 
 #include "Platform/Windows/Utility/ExceptionGuard.h"
@@ -47,6 +47,11 @@ INT_PTR routeMove(DialogMessage const& m)
     // negative client origin.
     m.uiDialog->onMove({GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)});
     return 0;
+}
+
+INT_PTR routeDrawItem(DialogMessage const& m)
+{
+    return DialogCallback::iOnDrawItem(m.dialog, m.wParam, reinterpret_cast<DRAWITEMSTRUCT*>(m.lParam));
 }
 
 INT_PTR routeContextMenu(DialogMessage const& m)
@@ -113,6 +118,7 @@ constexpr Route s_routes[] = {
     {WM_NOTIFY, routeNotify},
     {WM_DESTROY, routeDestroy},
     {WM_MOVE, routeMove},
+    {WM_DRAWITEM, routeDrawItem},
     {WM_CONTEXTMENU, routeContextMenu},
     {WM_KEYDOWN, routeKeyDown},
     {WM_KEYUP, routeKeyUp},
@@ -132,6 +138,9 @@ INT_PTR dispatch(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     // Held for the whole message: a handler may close the dialog.
     auto uiDialog = Factory::pDialogFromHandle_(WindowHandle(dialog), false);
+    // Controls are measured while the dialog is being created.
+    if (message == WM_MEASUREITEM)
+        return DialogCallback::iOnMeasureItem(dialog, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam), uiDialog);
     if (uiDialog == nullptr)
         return 0;
     auto const route = std::find_if(std::begin(s_routes), std::end(s_routes),

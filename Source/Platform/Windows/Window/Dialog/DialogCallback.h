@@ -23,6 +23,8 @@ class Window;
 namespace zuq::platform::windows
 {
 
+class OwnerDrawData;
+
 // The dialog procedure that the host gives every dialog and property-sheet
 // page of the user-interface library, and the handlers it routes to. It
 // finds the user-interface dialog through the factory's pDialogFromHandle_
@@ -32,7 +34,8 @@ namespace zuq::platform::windows
 class ZUQ_PLATFORM_API DialogCallback
 {
 public:
-    // The DLGPROC. Without a user-interface dialog every message answers 0.
+    // The DLGPROC. Works before the user-interface dialog exists only for
+    // WM_MEASUREITEM; every other message then answers 0.
     static INT_PTR CALLBACK iDialogCb(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
     // Notifications (WM_NOTIFY).
@@ -40,6 +43,14 @@ public:
     static INT_PTR iOnToolTipGetDispInfo(NMTTDISPINFOW& info);
     static INT_PTR iOnPropertySheetApply(HWND dialog, zuq::ui::Dialog& uiDialog);
     static INT_PTR iOnPropertySheetQueryCancel(HWND dialog, zuq::ui::Dialog& uiDialog);
+
+    // Owner drawing and measuring.
+    static INT_PTR iOnDrawItem(HWND dialog, WPARAM wParam, DRAWITEMSTRUCT* item);
+    static void vOnDrawItemPreProcess(HWND dialog, OwnerDrawData& record,
+                                      std::shared_ptr<zuq::ui::Window>& uiWindow);
+    static void vOnOwnerDrawProcess(OwnerDrawData& record, std::shared_ptr<zuq::ui::Window>& uiWindow);
+    static LRESULT iOnMeasureItem(HWND dialog, MEASUREITEMSTRUCT* item,
+                                  std::shared_ptr<zuq::ui::Dialog>& uiDialog);
 
     // Colours: each answers a brush, or 0 for the default colours.
     static LRESULT iOnCtlColorStatic(std::shared_ptr<zuq::ui::Dialog>& uiDialog, HWND dialog, HDC dc,

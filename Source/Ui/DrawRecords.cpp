@@ -1,4 +1,4 @@
-#include "Ui/Drawing/DrawRecords.h"
+#include "Ui/DrawRecords.h"
 
 namespace zuq::ui
 {
