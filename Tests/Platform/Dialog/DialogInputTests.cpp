@@ -87,6 +87,33 @@ TEST_F(DialogTest, MouseButtonsOnTheDialogReachItOnceInClientCoordinates)
     EXPECT_EQ(events[0].second, (Position{client.x, client.y}));
 }
 
+// A disabled child gets no mouse input of its own: a double click on a
+// disabled list control reaches the dialog, which hands it to the list.
+TEST_F(DialogTest, DoubleClickOnADisabledListControlReachesTheList)
+{
+    HWND const dialog = createDialog(IDD_CONTROLS);
+    ASSERT_NE(dialog, nullptr);
+    HWND const view = GetDlgItem(dialog, IDC_LISTVIEW);
+    std::vector<std::pair<MouseButtonEvent, Position>> listEvents, dialogEvents;
+    onEvent(uiDialog(dialog).findControlWindow(IDC_LISTVIEW)->mouseButtonEvent,
+            [&](MouseButtonEvent event, unsigned, Position position)
+            { return listEvents.emplace_back(event, position), true; });
+    onEvent(uiDialog(dialog).mouseButtonEvent, [&](MouseButtonEvent event, unsigned, Position position)
+            { return dialogEvents.emplace_back(event, position), true; });
+
+    EnableWindow(view, FALSE);
+    POINT const point{20, 20};
+    doubleClick(view, point);
+    ASSERT_TRUE(waitFor([&] { return listEvents.size() == 3; }));
+    // The button releases over the list are the list's too; none reaches the dialog.
+    Position const at{point.x, point.y};
+    EXPECT_EQ(listEvents,
+              (std::vector<std::pair<MouseButtonEvent, Position>>{{MouseButtonEvent::leftUp, at},
+                                                                  {MouseButtonEvent::leftDoubleClick, at},
+                                                                  {MouseButtonEvent::leftUp, at}}));
+    EXPECT_TRUE(dialogEvents.empty());
+}
+
 TEST_F(DialogTest, MoveLeftOfTheScreenArrivesAsANegativePosition)
 {
     HWND const dialog = createDialog(IDD_PLAIN);
