@@ -5,6 +5,7 @@
 
 #include "DialogResources.h"
 #include "Platform/Windows/Window/Dialog/Dialog.h"
+#include "Platform/Windows/Window/Dialog/DialogCallback.h"
 #include "Ui/Controls/Button.h"
 #include "Ui/DrawRecords.h"
 #include "Ui/Menu/ContextMenuInfo.h"
@@ -52,6 +53,32 @@ TEST_F(DialogTest, BackgroundAndLabelColoursArePainted)
     EXPECT_EQ(pixelAt(GetDlgItem(dialog, IDC_LABEL), {labelRect.right - 2, labelRect.bottom - 2}),
               rgb(label));
     EXPECT_EQ(pixelAt(dialog, {2, 2}), rgb(background));
+}
+
+// The dialog procedure's answer to WM_CTLCOLORSTATIC for the label, and the
+// text colour it leaves in the DC.
+TEST_F(DialogTest, LabelWithoutColoursKeepsTheDefaultsAndATextColourAloneKeepsTheDefaultBrush)
+{
+    HWND const dialog = createDialog(IDD_CONTROLS);
+    ASSERT_NE(dialog, nullptr);
+    HWND const labelWindow = GetDlgItem(dialog, IDC_LABEL);
+    auto const label = uiDialog(dialog).findControl<zuq::ui::StaticControlBase>(IDC_LABEL);
+    ASSERT_NE(label, nullptr);
+    HDC const dc = CreateCompatibleDC(nullptr);
+    auto const colourStatic = [&]
+    {
+        return zuq::platform::windows::DialogCallback::iDialogCb(
+            dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(labelWindow));
+    };
+
+    EXPECT_EQ(colourStatic(), 0);
+    label->setTextColour(zuq::attr::Colour{10, 20, 30});
+    INT_PTR const brush = colourStatic();
+    EXPECT_EQ(GetTextColor(dc), RGB(10, 20, 30));
+    EXPECT_NE(brush, 0);
+    EXPECT_EQ(brush, DefWindowProcW(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                    reinterpret_cast<LPARAM>(labelWindow)));
+    DeleteDC(dc);
 }
 
 TEST_F(DialogTest, SelectedOwnerDrawnRowIsHighlightedUnlessTheListHasNoSelection)
