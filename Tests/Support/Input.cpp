@@ -49,12 +49,9 @@ DWORD downFlag(MouseButton button)
 {
     switch (button)
     {
-    case MouseButton::middle:
-        return MOUSEEVENTF_MIDDLEDOWN;
-    case MouseButton::right:
-        return MOUSEEVENTF_RIGHTDOWN;
-    default:
-        return MOUSEEVENTF_LEFTDOWN;
+    case MouseButton::middle: return MOUSEEVENTF_MIDDLEDOWN;
+    case MouseButton::right: return MOUSEEVENTF_RIGHTDOWN;
+    default: return MOUSEEVENTF_LEFTDOWN;
     }
 }
 
@@ -62,12 +59,9 @@ DWORD upFlag(MouseButton button)
 {
     switch (button)
     {
-    case MouseButton::middle:
-        return MOUSEEVENTF_MIDDLEUP;
-    case MouseButton::right:
-        return MOUSEEVENTF_RIGHTUP;
-    default:
-        return MOUSEEVENTF_LEFTUP;
+    case MouseButton::middle: return MOUSEEVENTF_MIDDLEUP;
+    case MouseButton::right: return MOUSEEVENTF_RIGHTUP;
+    default: return MOUSEEVENTF_LEFTUP;
     }
 }
 

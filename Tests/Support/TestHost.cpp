@@ -204,7 +204,8 @@ void HostTest::TearDown()
             if (std::find(m_gdiCellsBefore.begin(), m_gdiCellsBefore.end(), cell) == m_gdiCellsBefore.end())
                 kinds += " " + std::to_string(cell.second);
         }
-        ADD_FAILURE() << "GDI objects leaked: " << countGdiObjects() - m_gdiBefore << " (cell types" << kinds << ")";
+        ADD_FAILURE() << "GDI objects leaked: " << countGdiObjects() - m_gdiBefore << " (cell types" << kinds
+                      << ")";
     }
     EXPECT_NE(HeapValidate(GetProcessHeap(), 0, nullptr), FALSE) << "the process heap is damaged";
 }

@@ -164,8 +164,7 @@ zuq::ui::DrawImageParams paramsFor(Picture const& picture, zuq::ui::Rectangle co
         if (auto* attributes = params.attributes.pImageAttributesInterface())
             attributes->vTransparencySet(Colour(255, 200, 0), Colour(255, 200, 0));
         break;
-    default:
-        break;
+    default: break;
     }
     if (picture.image.iWidth() > static_cast<unsigned>(s_cellWidth - 20))
     {
@@ -237,15 +236,10 @@ LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                                              {
                                                  switch (message)
                                                  {
-                                                 case WM_PAINT:
-                                                     return onPaint(window), 0;
-                                                 case WM_LBUTTONDOWN:
-                                                     return onClick(window, lParam), 0;
-                                                 case WM_NCDESTROY:
-                                                     pages().erase(window);
-                                                     break;
-                                                 default:
-                                                     break;
+                                                 case WM_PAINT: return onPaint(window), 0;
+                                                 case WM_LBUTTONDOWN: return onClick(window, lParam), 0;
+                                                 case WM_NCDESTROY: pages().erase(window); break;
+                                                 default: break;
                                                  }
                                                  return DefWindowProcW(window, message, wParam, lParam);
                                              });

@@ -128,20 +128,13 @@ char const* buttonName(Box::ButtonHit hit)
 {
     switch (hit)
     {
-    case Box::ButtonHit::Ok:
-        return "OK";
-    case Box::ButtonHit::Cancel:
-        return "Cancel";
-    case Box::ButtonHit::Retry:
-        return "Retry";
-    case Box::ButtonHit::Yes:
-        return "Yes";
-    case Box::ButtonHit::No:
-        return "No";
-    case Box::ButtonHit::TryAgain:
-        return "Try again";
-    case Box::ButtonHit::Continue:
-        return "Continue";
+    case Box::ButtonHit::Ok: return "OK";
+    case Box::ButtonHit::Cancel: return "Cancel";
+    case Box::ButtonHit::Retry: return "Retry";
+    case Box::ButtonHit::Yes: return "Yes";
+    case Box::ButtonHit::No: return "No";
+    case Box::ButtonHit::TryAgain: return "Try again";
+    case Box::ButtonHit::Continue: return "Continue";
     }
     return "an unknown button";
 }
@@ -202,20 +195,14 @@ LRESULT CALLBACK pageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
-    case WM_NCCREATE:
-        adoptState(page, *reinterpret_cast<CREATESTRUCTW*>(lParam));
-        break;
-    case WM_CREATE:
-        return onCreate(page, *reinterpret_cast<CREATESTRUCTW*>(lParam)) ? 0 : -1;
-    case WM_COMMAND:
-        onCommand(page, LOWORD(wParam), HIWORD(wParam));
-        return 0;
+    case WM_NCCREATE: adoptState(page, *reinterpret_cast<CREATESTRUCTW*>(lParam)); break;
+    case WM_CREATE: return onCreate(page, *reinterpret_cast<CREATESTRUCTW*>(lParam)) ? 0 : -1;
+    case WM_COMMAND: onCommand(page, LOWORD(wParam), HIWORD(wParam)); return 0;
     case WM_NCDESTROY:
         delete stateOf(page);
         SetWindowLongPtrW(page, GWLP_USERDATA, 0);
         break;
-    default:
-        break;
+    default: break;
     }
     return DefWindowProcW(page, message, wParam, lParam);
 }

@@ -24,15 +24,11 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     {
     case WindowClass::pushButton:
     case WindowClass::splitButton:
-    case WindowClass::radioButton:
-        return std::make_shared<Button>();
-    case WindowClass::staticText:
-        return std::make_shared<StaticControlBase>();
+    case WindowClass::radioButton: return std::make_shared<Button>();
+    case WindowClass::staticText: return std::make_shared<StaticControlBase>();
     case WindowClass::groupBox:
-    case WindowClass::spin:
-        return std::make_shared<DialogControl>();
-    default:
-        return std::make_shared<Window>();
+    case WindowClass::spin: return std::make_shared<DialogControl>();
+    default: return std::make_shared<Window>();
     }
 }
 

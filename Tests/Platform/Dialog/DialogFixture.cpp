@@ -34,8 +34,7 @@ public:
         case WindowClass::listControl:
         case WindowClass::header:
             return std::make_unique<zuq::platform::windows::DialogControl<zuq::platform::windows::Window>>();
-        default:
-            return nullptr;
+        default: return nullptr;
         }
     }
     std::unique_ptr<zuq::ui::WindowHandle> createWindow(std::shared_ptr<zuq::ui::Window> const&,

@@ -17,29 +17,20 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     using zuq::ui::WindowClass;
     switch (windowClass)
     {
-    case WindowClass::dialog:
-        return std::make_unique<Dialog>();
+    case WindowClass::dialog: return std::make_unique<Dialog>();
     case WindowClass::groupBox:
     case WindowClass::staticText:
-    case WindowClass::spin:
-        return std::make_unique<DialogControl<Window>>();
-    case WindowClass::chmControl:
-        assert::fail("ChmControl not implemented at Core level.");
-        return nullptr;
+    case WindowClass::spin: return std::make_unique<DialogControl<Window>>();
+    case WindowClass::chmControl: assert::fail("ChmControl not implemented at Core level."); return nullptr;
     case WindowClass::thumbnailListControl:
         assert::fail("ThumbnailListControl not implemented at Core level.");
         return nullptr;
-    case WindowClass::view:
-        assert::fail("View not implemented at Core level.");
-        return nullptr;
+    case WindowClass::view: assert::fail("View not implemented at Core level."); return nullptr;
     case WindowClass::applicationWindow:
         assert::fail("Application window not implemented at Core level.");
         return nullptr;
-    case WindowClass::toolBar:
-        assert::fail("ToolBar not implemented at Core level.");
-        return nullptr;
-    default:
-        break;
+    case WindowClass::toolBar: assert::fail("ToolBar not implemented at Core level."); return nullptr;
+    default: break;
     }
     assert::fail("Unknown window class.");
     return nullptr;

@@ -22,14 +22,10 @@ int propertySheetButtonId(zuq::ui::DialogInterface::PropertySheetButton button)
     switch (button)
     {
     case Button::ok:
-    case Button::finish:
-        return IDOK;
-    case Button::cancel:
-        return IDCANCEL;
-    case Button::apply:
-        return s_applyButtonId;
-    case Button::help:
-        return IDHELP;
+    case Button::finish: return IDOK;
+    case Button::cancel: return IDCANCEL;
+    case Button::apply: return s_applyButtonId;
+    case Button::help: return IDHELP;
     }
     return IDOK;
 }

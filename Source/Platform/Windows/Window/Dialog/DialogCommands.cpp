@@ -53,8 +53,7 @@ void onControlCommand(WPARAM wParam, HWND control)
     case WindowClass::radioButton:
         DialogCallback::vOnCommandButtonProcess(wParam, control, windowClass);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -68,15 +67,9 @@ LRESULT DialogCallback::iOnWmCommand(HWND, std::shared_ptr<zuq::ui::Dialog> uiDi
         vOnWmCommandCheckBoxTriStateReset(wParam, control);
     switch (LOWORD(wParam))
     {
-    case IDOK:
-        onOk(*uiDialog, wParam);
-        break;
-    case IDCANCEL:
-        onCancel(*uiDialog);
-        break;
-    default:
-        onControlCommand(wParam, control);
-        break;
+    case IDOK: onOk(*uiDialog, wParam); break;
+    case IDCANCEL: onCancel(*uiDialog); break;
+    default: onControlCommand(wParam, control); break;
     }
     return 0;
 }
@@ -105,9 +98,7 @@ void DialogCallback::vOnCommandButtonProcess(WPARAM wParam, HWND control, zuq::u
         if (auto const button = std::dynamic_pointer_cast<zuq::ui::Button>(getUiWindowFromHandle(control)))
             button->onClicked();
         break;
-    default:
-        assert::fail("Unknown button class");
-        break;
+    default: assert::fail("Unknown button class"); break;
     }
 }
 

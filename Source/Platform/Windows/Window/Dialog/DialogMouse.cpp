@@ -36,16 +36,13 @@ std::optional<MouseButtonEvent> routedEvent(HWND target, UINT message)
 {
     switch (message)
     {
-    case WM_LBUTTONUP:
-        return MouseButtonEvent::leftUp;
-    case WM_RBUTTONDOWN:
-        return MouseButtonEvent::rightDown;
+    case WM_LBUTTONUP: return MouseButtonEvent::leftUp;
+    case WM_RBUTTONDOWN: return MouseButtonEvent::rightDown;
     case WM_LBUTTONDBLCLK:
         if (isDisabledListControlUnderCursor(target))
             return MouseButtonEvent::leftDoubleClick;
         return std::nullopt;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

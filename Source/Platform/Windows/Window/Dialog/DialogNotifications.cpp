@@ -29,16 +29,11 @@ INT_PTR DialogCallback::iOnNotify(HWND dialog, std::shared_ptr<zuq::ui::Dialog>&
 {
     switch (header.code)
     {
-    case TTN_GETDISPINFOW:
-        return iOnToolTipGetDispInfo(reinterpret_cast<NMTTDISPINFOW&>(header));
-    case PSN_APPLY:
-        return iOnPropertySheetApply(dialog, *uiDialog);
-    case PSN_QUERYCANCEL:
-        return iOnPropertySheetQueryCancel(dialog, *uiDialog);
-    case PSN_HELP:
-        return onHelp(*uiDialog);
-    default:
-        return 0;
+    case TTN_GETDISPINFOW: return iOnToolTipGetDispInfo(reinterpret_cast<NMTTDISPINFOW&>(header));
+    case PSN_APPLY: return iOnPropertySheetApply(dialog, *uiDialog);
+    case PSN_QUERYCANCEL: return iOnPropertySheetQueryCancel(dialog, *uiDialog);
+    case PSN_HELP: return onHelp(*uiDialog);
+    default: return 0;
     }
 }
 
