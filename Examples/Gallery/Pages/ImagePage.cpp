@@ -144,7 +144,8 @@ std::vector<Picture> makePictures(PageState& state)
         {L"XOR-ed", fromInterface(platform->pClone(0, 0, s_side, s_side, false)), Look::xorDrawn});
     pictures.push_back({L"icon strip", fromInterface(platform->pResizeCloneIconOptimized(200, 20, false))});
     pictures.push_back({L"metafile", recordMetafile()});
-    state.showEvent("Made " + std::to_string(pictures.size()) + " images; loaded " + path);
+    state.showEvent("Made " + std::to_string(pictures.size()) +
+                    " images; the first was loaded from a file whose name is not ASCII");
     return pictures;
 }
 
