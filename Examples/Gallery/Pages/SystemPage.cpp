@@ -92,10 +92,19 @@ std::string versionFigures()
 
 std::string gdiFigures()
 {
-    static std::map<GdiType, char const*> const names = {
-        {GdiType::Bitmap, "bitmaps"}, {GdiType::Brush, "brushes"},    {GdiType::Dc, "DCs"},
-        {GdiType::Font, "fonts"},     {GdiType::MemDc, "memory DCs"}, {GdiType::Pen, "pens"},
-        {GdiType::Region, "regions"}, {GdiType::Palette, "palettes"}};
+    struct Name
+    {
+        char const* one;
+        char const* many;
+    };
+    static std::map<GdiType, Name> const names = {{GdiType::Bitmap, {"bitmap", "bitmaps"}},
+                                                  {GdiType::Brush, {"brush", "brushes"}},
+                                                  {GdiType::Dc, {"DC", "DCs"}},
+                                                  {GdiType::Font, {"font", "fonts"}},
+                                                  {GdiType::MemDc, {"memory DC", "memory DCs"}},
+                                                  {GdiType::Pen, {"pen", "pens"}},
+                                                  {GdiType::Region, {"region", "regions"}},
+                                                  {GdiType::Palette, {"palette", "palettes"}}};
     try
     {
         auto const objects = gdiresources::GdiResources::getObjects();
@@ -104,7 +113,8 @@ std::string gdiFigures()
         for (auto const& [type, count] : gdiresources::GdiResources::getCount(objects))
         {
             auto const name = names.find(type);
-            text << ", " << count << ' ' << (name != names.end() ? name->second : "others");
+            Name const kind = name != names.end() ? name->second : Name{"other", "others"};
+            text << ", " << count << ' ' << (count == 1 ? kind.one : kind.many);
         }
         return text.str();
     }
