@@ -8,10 +8,6 @@ namespace
 {
 
 constexpr LONG s_absoluteRange = 65535;
-// The system's own timer message: mouse-leave tracking keeps one running
-// every few milliseconds while the cursor is over a window that tracks it
-// (themed buttons), so it never counts as input still arriving.
-constexpr UINT s_systemTimerMessage = 0x0118;
 
 void send(INPUT const& input)
 {
@@ -19,25 +15,33 @@ void send(INPUT const& input)
     SendInput(1, &copy, sizeof(INPUT));
 }
 
-// Input reaches the window through the X server and back: pump until no
-// message but a timer has come for 40 ms.
+// Wine's system timer (WM_SYSTIMER): it tracks the mouse for a control
+// that asked for WM_MOUSELEAVE and fires every few milliseconds for as long
+// as the cursor rests on that control.
+constexpr UINT s_systemTimerMessage = 0x118;
+
+bool isTimerMessage(UINT message)
+{
+    return message == WM_TIMER || message == s_systemTimerMessage;
+}
+
+// Input reaches the window through the X server and back: pump until the
+// queue is empty twice in a row. Timers never end, so they do not count.
 void settle()
 {
-    constexpr ULONGLONG quietMs = 40;
-    constexpr DWORD waitMs = 20;
-    ULONGLONG quietSince = GetTickCount64();
-    while (GetTickCount64() - quietSince < quietMs)
+    for (int quiet = 0; quiet < 2;)
     {
         MSG msg;
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
         {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
-            if (msg.message != WM_TIMER && msg.message != s_systemTimerMessage)
-                quietSince = GetTickCount64();
+            if (!isTimerMessage(msg.message))
+                quiet = 0;
             continue;
         }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, waitMs, QS_ALLINPUT);
+        ++quiet;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
     }
 }
 
@@ -45,12 +49,9 @@ DWORD downFlag(MouseButton button)
 {
     switch (button)
     {
-    case MouseButton::middle:
-        return MOUSEEVENTF_MIDDLEDOWN;
-    case MouseButton::right:
-        return MOUSEEVENTF_RIGHTDOWN;
-    default:
-        return MOUSEEVENTF_LEFTDOWN;
+    case MouseButton::middle: return MOUSEEVENTF_MIDDLEDOWN;
+    case MouseButton::right: return MOUSEEVENTF_RIGHTDOWN;
+    default: return MOUSEEVENTF_LEFTDOWN;
     }
 }
 
@@ -58,12 +59,9 @@ DWORD upFlag(MouseButton button)
 {
     switch (button)
     {
-    case MouseButton::middle:
-        return MOUSEEVENTF_MIDDLEUP;
-    case MouseButton::right:
-        return MOUSEEVENTF_RIGHTUP;
-    default:
-        return MOUSEEVENTF_LEFTUP;
+    case MouseButton::middle: return MOUSEEVENTF_MIDDLEUP;
+    case MouseButton::right: return MOUSEEVENTF_RIGHTUP;
+    default: return MOUSEEVENTF_LEFTUP;
     }
 }
 

@@ -72,19 +72,13 @@ UINT buttonFlags(zuq::ui::MessageBox::Buttons buttons)
     using Buttons = zuq::ui::MessageBox::Buttons;
     switch (buttons)
     {
-    case Buttons::OkCancel:
-        return MB_OKCANCEL;
-    case Buttons::RetryCancel:
-        return MB_RETRYCANCEL;
-    case Buttons::YesNo:
-        return MB_YESNO;
-    case Buttons::YesNoCancel:
-        return MB_YESNOCANCEL;
-    case Buttons::CancelTryContinue:
-        return MB_CANCELTRYCONTINUE;
+    case Buttons::OkCancel: return MB_OKCANCEL;
+    case Buttons::RetryCancel: return MB_RETRYCANCEL;
+    case Buttons::YesNo: return MB_YESNO;
+    case Buttons::YesNoCancel: return MB_YESNOCANCEL;
+    case Buttons::CancelTryContinue: return MB_CANCELTRYCONTINUE;
     case Buttons::Ok:
-    default:
-        return MB_OK;
+    default: return MB_OK;
     }
 }
 
@@ -93,16 +87,11 @@ UINT iconFlags(zuq::ui::MessageBox::Icon icon)
     using Icon = zuq::ui::MessageBox::Icon;
     switch (icon)
     {
-    case Icon::Error:
-        return MB_ICONERROR;
-    case Icon::Question:
-        return MB_ICONQUESTION;
-    case Icon::Warning:
-        return MB_ICONWARNING;
-    case Icon::Information:
-        return MB_ICONINFORMATION;
-    default:
-        return 0;
+    case Icon::Error: return MB_ICONERROR;
+    case Icon::Question: return MB_ICONQUESTION;
+    case Icon::Warning: return MB_ICONWARNING;
+    case Icon::Information: return MB_ICONINFORMATION;
+    default: return 0;
     }
 }
 
@@ -111,14 +100,10 @@ UINT defaultButtonFlags(zuq::ui::MessageBox::DefaultButton button)
     using DefaultButton = zuq::ui::MessageBox::DefaultButton;
     switch (button)
     {
-    case DefaultButton::Second:
-        return MB_DEFBUTTON2;
-    case DefaultButton::Third:
-        return MB_DEFBUTTON3;
-    case DefaultButton::Fourth:
-        return MB_DEFBUTTON4;
-    default:
-        return 0;
+    case DefaultButton::Second: return MB_DEFBUTTON2;
+    case DefaultButton::Third: return MB_DEFBUTTON3;
+    case DefaultButton::Fourth: return MB_DEFBUTTON4;
+    default: return 0;
     }
 }
 
@@ -126,22 +111,14 @@ ButtonHit buttonHit(int result)
 {
     switch (result)
     {
-    case IDOK:
-        return ButtonHit::Ok;
-    case IDCANCEL:
-        return ButtonHit::Cancel;
-    case IDRETRY:
-        return ButtonHit::Retry;
-    case IDYES:
-        return ButtonHit::Yes;
-    case IDNO:
-        return ButtonHit::No;
-    case IDTRYAGAIN:
-        return ButtonHit::TryAgain;
-    case IDCONTINUE:
-        return ButtonHit::Continue;
-    default:
-        throw ErrorCodeException(ErrorCode());
+    case IDOK: return ButtonHit::Ok;
+    case IDCANCEL: return ButtonHit::Cancel;
+    case IDRETRY: return ButtonHit::Retry;
+    case IDYES: return ButtonHit::Yes;
+    case IDNO: return ButtonHit::No;
+    case IDTRYAGAIN: return ButtonHit::TryAgain;
+    case IDCONTINUE: return ButtonHit::Continue;
+    default: throw ErrorCodeException(ErrorCode());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ui/Dialog/DialogControl.h"
+#include "Ui/Controls/StaticControlBase.h"
 #include "Ui/Export.h"
 #include "Ui/Window/BaseInterface.h"
 
@@ -22,7 +22,7 @@ public:
 };
 
 // A push button (and the base of the other button kinds).
-class ZUQ_UI_API Button : public DialogControl
+class ZUQ_UI_API Button : public StaticControlBase
 {
 public:
     Button();
@@ -31,7 +31,7 @@ public:
     // Does nothing when the interface is not a button's.
     void setImage(Image const& image);
 
-    // The button was clicked (or double-clicked).
+    // The button was clicked (or double-clicked): fires clickedEvent.
     virtual void onClicked();
 
     EventHandlerContainer<void()> clickedEvent;

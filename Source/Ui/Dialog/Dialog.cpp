@@ -28,28 +28,18 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
 {
     switch (windowClass)
     {
-    case WindowClass::pushButton:
-        return std::make_shared<Button>();
-    case WindowClass::splitButton:
-        return std::make_shared<SplitButton>();
-    case WindowClass::radioButton:
-        return std::make_shared<RadioButton>();
-    case WindowClass::checkBox:
-        return std::make_shared<CheckBox>();
-    case WindowClass::editBox:
-        return std::make_shared<EditBox>();
-    case WindowClass::dateTimePicker:
-        return std::make_shared<DateTimePicker>();
-    case WindowClass::listBox:
-        return std::make_shared<ListBox>();
-    case WindowClass::comboBox:
-        return std::make_shared<ComboBox>();
+    case WindowClass::pushButton: return std::make_shared<Button>();
+    case WindowClass::splitButton: return std::make_shared<SplitButton>();
+    case WindowClass::radioButton: return std::make_shared<RadioButton>();
+    case WindowClass::checkBox: return std::make_shared<CheckBox>();
+    case WindowClass::editBox: return std::make_shared<EditBox>();
+    case WindowClass::dateTimePicker: return std::make_shared<DateTimePicker>();
+    case WindowClass::listBox: return std::make_shared<ListBox>();
+    case WindowClass::comboBox: return std::make_shared<ComboBox>();
+    case WindowClass::staticText: return std::make_shared<StaticControlBase>();
     case WindowClass::groupBox:
-    case WindowClass::staticText:
-    case WindowClass::spin:
-        return std::make_shared<DialogControl>();
-    default:
-        return std::make_shared<Window>();
+    case WindowClass::spin: return std::make_shared<DialogControl>();
+    default: return std::make_shared<Window>();
     }
 }
 
@@ -135,6 +125,33 @@ void Dialog::onHelpRequested(bool fromKey)
 {
     if (eventHandlersEnabled())
         helpRequestedEvent.fire(fromKey);
+}
+
+void Dialog::onOk(bool fromProgram)
+{
+    if (eventHandlersEnabled())
+        okEvent.fire(fromProgram);
+}
+
+void Dialog::onCancel(bool fromProgram)
+{
+    if (eventHandlersEnabled())
+        cancelEvent.fire(fromProgram);
+}
+
+bool Dialog::onMeasureItem(OwnerDrawMeasureItem& item)
+{
+    return eventHandlersEnabled() && measureItemEvent.fireOr(false, item);
+}
+
+bool Dialog::isFixedFontControl(int) const
+{
+    return false;
+}
+
+bool Dialog::isHostingChildDialog() const
+{
+    return false;
 }
 
 } // namespace zuq::ui

@@ -2,7 +2,10 @@
 
 #include "Platform/Windows/Image/ImageAttributes.h"
 #include "Core/Unit/SiUnit.h"
+#include "Platform/Windows/Image/ImageCreation.h"
 #include "Platform/Windows/Window/DeviceContext.h"
+#include "Platform/Windows/Window/WindowHandle.h"
+#include "Platform/Windows/Window/WindowInterfaceFactory.h"
 
 #include <numbers>
 
@@ -357,4 +360,30 @@ TEST_F(ImageTest, APixelCheckOfAMetafileAlwaysHitsAndFlippingItIsLeftToGdiplus)
         GTEST_SKIP() << "this GDI+ does not flip metafiles";
     EXPECT_EQ(canvas.at(6, 4), rgbValue(0, 0, 0));
     EXPECT_EQ(canvas.at(1, 4), s_white);
+}
+
+TEST_F(ImageTest, TheFactoryInstallsImageCreationAndLendsDeviceContextsOfImagesAndWindows)
+{
+    {
+        zuq::platform::windows::WindowInterfaceFactory factory;
+        factory.vSystemStart();
+        zuq::Image image;
+        ASSERT_NE(PlatformImage::fromImage(image), nullptr);
+        ASSERT_TRUE(PlatformImage::fromImage(image)->boCreateBitmap(4, 4));
+        auto dc = factory.pDeviceContextFromImage(image);
+        ASSERT_NE(dc, nullptr);
+        dc->drawFilledRectangle(Colour(0, 200, 0), {0, 4, 0, 4});
+        dc.reset();
+        EXPECT_EQ(pixelOf(*PlatformImage::fromImage(image), 2, 2), Colour(0, 200, 0));
+        zuq::Image foreign{std::unique_ptr<zuq::ImageInterface>()};
+        EXPECT_EQ(factory.pDeviceContextFromImage(foreign), nullptr);
+
+        auto const windowDc = zuq::platform::windows::WindowHandle(hostWindow()).getDeviceContext();
+        ASSERT_NE(windowDc, nullptr);
+        EXPECT_NE(DeviceContext::hDCFromContext(*windowDc), nullptr);
+        factory.vSystemStop();
+    }
+    zuq::Image afterStop;
+    EXPECT_EQ(afterStop.pImageInterface(), nullptr);
+    zuq::platform::windows::installImageCreationFunctions(); // as the program's fixture had it
 }

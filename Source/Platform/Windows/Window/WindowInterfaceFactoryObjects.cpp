@@ -2,6 +2,7 @@
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 
 #include "Core/Assert/Assert.h"
+#include "Platform/Windows/Window/Dialog/Dialog.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Platform/Windows/Window/Controls/StandardControls.h"
 
@@ -17,10 +18,10 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     using zuq::ui::WindowClass;
     switch (windowClass)
     {
+    case WindowClass::dialog: return std::make_unique<Dialog>();
     case WindowClass::groupBox:
     case WindowClass::staticText:
-    case WindowClass::spin:
-        return std::make_unique<DialogControl<Window>>();
+    case WindowClass::spin: return std::make_unique<DialogControl<Window>>();
     case WindowClass::pushButton:
     case WindowClass::splitButton:
     case WindowClass::radioButton:
@@ -28,25 +29,17 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     case WindowClass::editBox:
     case WindowClass::dateTimePicker:
     case WindowClass::listBox:
-    case WindowClass::comboBox:
-        return createStandardControl(windowClass);
-    case WindowClass::chmControl:
-        assert::fail("ChmControl not implemented at Core level.");
-        return nullptr;
+    case WindowClass::comboBox: return createStandardControl(windowClass);
+    case WindowClass::chmControl: assert::fail("ChmControl not implemented at Core level."); return nullptr;
     case WindowClass::thumbnailListControl:
         assert::fail("ThumbnailListControl not implemented at Core level.");
         return nullptr;
-    case WindowClass::view:
-        assert::fail("View not implemented at Core level.");
-        return nullptr;
+    case WindowClass::view: assert::fail("View not implemented at Core level."); return nullptr;
     case WindowClass::applicationWindow:
         assert::fail("Application window not implemented at Core level.");
         return nullptr;
-    case WindowClass::toolBar:
-        assert::fail("ToolBar not implemented at Core level.");
-        return nullptr;
-    default:
-        break;
+    case WindowClass::toolBar: assert::fail("ToolBar not implemented at Core level."); return nullptr;
+    default: break;
     }
     assert::fail("Unknown window class.");
     return nullptr;
