@@ -68,18 +68,25 @@ TEST_F(ControlsTest, IndeterminateMakesAnAutomaticThreeStateBox)
     }
 }
 
-TEST_F(ControlsTest, ClickingAThreeStateBoxCyclesThroughItsStates)
+TEST_F(ControlsTest, AClickedThreeStateBoxBecomesTwoStateAndReportsItsState)
 {
     HWND const hwnd = createControl(L"Button", BS_AUTOCHECKBOX);
     auto box = attach(hwnd, std::make_shared<zuq::ui::CheckBox>());
+    std::vector<CheckState> reported;
+    box->checkStateChangedEvent.add([&](auto&, CheckState state) { reported.push_back(state); });
     CheckBoxImpl::enableTriStateMode(WindowHandle(hwnd), true);
     EXPECT_EQ(buttonKind(hwnd), BS_AUTO3STATE);
     click(hwnd, {8, 15});
-    ASSERT_TRUE(waitFor([&] { return box->getCheckState() == CheckState::checked; }));
+    ASSERT_TRUE(waitFor([&] { return !reported.empty(); }));
+    EXPECT_EQ(reported, std::vector<CheckState>{CheckState::checked});
+    EXPECT_EQ(buttonKind(hwnd), BS_AUTOCHECKBOX) << "the dialog makes a clicked three-state box two-state";
     click(hwnd, {8, 15});
-    ASSERT_TRUE(waitFor([&] { return box->getCheckState() == CheckState::indeterminate; }));
+    ASSERT_TRUE(waitFor([&] { return reported.size() == 2; }));
+    EXPECT_EQ(reported.back(), CheckState::unchecked);
+    CheckBoxImpl::enableTriStateMode(WindowHandle(hwnd), true);
     CheckBoxImpl::enableTriStateMode(WindowHandle(hwnd), false);
     EXPECT_EQ(buttonKind(hwnd), BS_AUTOCHECKBOX);
+    box->checkStateChangedEvent.clear();
 }
 
 TEST_F(ControlsTest, UnknownAndUnattachedCheckStatesReadAsUnchecked)

@@ -19,8 +19,9 @@ class ComboBoxTest : public ControlsTest
 protected:
     zuq::ui::ComboBoxInterface& make(DWORD style, std::vector<std::string> const& items = {})
     {
-        m_hwnd = createControl(L"ComboBox", style | WS_VSCROLL, {10, 10, 200, 200});
-        m_combo = attach(m_hwnd, std::make_shared<zuq::ui::ComboBox>());
+        m_combo = createAttached<zuq::ui::ComboBox>(L"ComboBox", style | WS_VSCROLL, {10, 10, 200, 200});
+        m_hwnd =
+            zuq::platform::windows::WindowHandle::hWndFromHandle(m_combo->getInterface().getWindowHandle());
         auto& box = *m_combo->comboBoxInterface();
         box.addItems(items, true);
         return box;

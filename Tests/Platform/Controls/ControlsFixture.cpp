@@ -1,10 +1,9 @@
 #include "ControlsFixture.h"
 
 #include "Platform/Windows/Utility/ExceptionGuard.h"
-#include "Platform/Windows/Window/Controls/SplitButtonDropDown.h"
+#include "Platform/Windows/Window/Dialog/DialogCallback.h"
 #include "Core/String/String.h"
-#include "Ui/Controls/ComboBox.h"
-#include "Ui/Factory/WindowInterfaceFactory.h"
+#include "Ui/Dialog/Dialog.h"
 #include "Ui/Menu/PopupMenu.h"
 
 namespace zuq::test
@@ -26,56 +25,12 @@ void CALLBACK onMenuTimer(HWND hwnd, UINT, UINT_PTR id, DWORD)
         zuq::platform::windows::guardCall([] { s_factory->whileMenuShown(); });
 }
 
-LRESULT onNotify(HWND hwnd, NMHDR const& header, WPARAM wParam, LPARAM lParam)
+// An empty child dialog: no menu, class or title after the header.
+struct EmptyDialogTemplate
 {
-    if (header.code == BCN_DROPDOWN)
-    {
-        zuq::platform::windows::onSplitButtonDropDown(WindowHandle(header.hwndFrom));
-        return 0;
-    }
-    return DefWindowProcW(hwnd, WM_NOTIFY, wParam, lParam);
-}
-
-// The combo box's notifications, as a dialog hands them on.
-void onCommand(WPARAM wParam, LPARAM lParam)
-{
-    auto const combo = std::dynamic_pointer_cast<zuq::ui::ComboBox>(
-        zuq::ui::details::WindowInterfaceFactory::pWindowFromHandle_(
-            WindowHandle(reinterpret_cast<HWND>(lParam))));
-    auto* const box = combo != nullptr ? combo->comboBoxInterface() : nullptr;
-    if (box == nullptr)
-        return;
-    switch (HIWORD(wParam))
-    {
-    case CBN_DROPDOWN:
-        box->onShowListBox();
-        break;
-    case CBN_CLOSEUP:
-        box->onHideListBox();
-        break;
-    case CBN_SELENDOK:
-        if (auto const shown = box->getSelectedIndex())
-            combo->selectionConfirmedEvent.fire(box->isSorted() ? box->getUnsortedItemIndexFromSorted(*shown)
-                                                                : *shown);
-        break;
-    default:
-        break;
-    }
-}
-
-LRESULT CALLBACK parentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return zuq::platform::windows::guardCall(
-        LRESULT{0},
-        [&]
-        {
-            if (message == WM_COMMAND && lParam != 0)
-                onCommand(wParam, lParam);
-            if (message == WM_NOTIFY)
-                return onNotify(hwnd, *reinterpret_cast<NMHDR const*>(lParam), wParam, lParam);
-            return DefWindowProcW(hwnd, message, wParam, lParam);
-        });
-}
+    DLGTEMPLATE header;
+    WORD menu = 0, windowClass = 0, title = 0;
+};
 
 } // namespace
 
@@ -119,21 +74,36 @@ void ControlsTest::SetUp()
     zuq::ui::details::WindowInterfaceFactory::setCurrent(m_factory.get());
     m_factory->vSystemStart();
 
-    registerClass(L"ZuqControlsParent", parentProc);
+    // The controls live in a dialog on the library's dialog procedure, which
+    // routes their notifications.
     RECT client{};
     GetClientRect(hostWindow(), &client);
-    m_parent = CreateWindowExW(WS_EX_CONTROLPARENT, L"ZuqControlsParent", L"", WS_CHILD | WS_VISIBLE, 0, 0,
-                               client.right, client.bottom, hostWindow(), nullptr, GetModuleHandleW(nullptr),
-                               nullptr);
+    EmptyDialogTemplate dialog{};
+    dialog.header.style = WS_CHILD | WS_VISIBLE | DS_CONTROL;
+    dialog.header.cx = static_cast<short>(MulDiv(client.right, 4, LOWORD(GetDialogBaseUnits())));
+    dialog.header.cy = static_cast<short>(MulDiv(client.bottom, 8, HIWORD(GetDialogBaseUnits())));
+    m_parent = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialog.header, hostWindow(),
+                                          &zuq::platform::windows::DialogCallback::iDialogCb, 0);
+    MoveWindow(m_parent, 0, 0, client.right, client.bottom, TRUE);
+    m_dialog = std::make_shared<zuq::ui::Dialog>();
+    m_factory->dialog = {m_parent, m_dialog};
+    m_dialog->attach(WindowHandle(m_parent), false);
 }
 
 void ControlsTest::TearDown()
 {
+    // Nothing is drawn once the controls let their windows go.
+    if (m_parent != nullptr)
+        ShowWindow(m_parent, SW_HIDE);
     for (auto const& ui : m_attached)
         ui->detach(true);
     m_attached.clear();
     if (m_parent != nullptr)
         DestroyWindow(m_parent);
+    m_factory->dialog = {};
+    if (m_dialog != nullptr)
+        m_dialog->detach(false);
+    m_dialog.reset();
     m_factory->vSystemStop();
     zuq::ui::details::WindowInterfaceFactory::setCurrent(nullptr);
     s_factory = nullptr;
@@ -154,7 +124,12 @@ void ControlsTest::registerClass(wchar_t const* className, WNDPROC procedure)
 
 HWND ControlsTest::createControl(wchar_t const* className, DWORD style, RECT placement, int id)
 {
-    return CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, placement.left, placement.top,
+    return createHiddenControl(className, WS_VISIBLE | style, placement, id);
+}
+
+HWND ControlsTest::createHiddenControl(wchar_t const* className, DWORD style, RECT placement, int id)
+{
+    return CreateWindowExW(0, className, L"", WS_CHILD | style, placement.left, placement.top,
                            placement.right - placement.left, placement.bottom - placement.top, m_parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                            nullptr);

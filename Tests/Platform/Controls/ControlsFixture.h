@@ -5,6 +5,7 @@
 
 #include "Platform/Windows/Window/Window.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
+#include "Ui/Dialog/Dialog.h"
 #include "Ui/Window/Window.h"
 
 #include <functional>
@@ -25,20 +26,23 @@ class ControlsFactory : public zuq::platform::windows::WindowInterfaceFactory
 public:
     ControlsFactory();
 
-    std::shared_ptr<zuq::ui::Dialog> pDialogFromHandle(zuq::ui::WindowHandle const&, bool) override
+    std::shared_ptr<zuq::ui::Dialog> pDialogFromHandle(zuq::ui::WindowHandle const& handle, bool) override
     {
-        return nullptr;
+        bool const ours = zuq::platform::windows::WindowHandle::hWndFromHandle(handle) == dialog.first;
+        return ours ? dialog.second : nullptr;
     }
     bool boPopupMenuShow(zuq::ui::PopupMenu const& menu, zuq::ui::Position const& position, int& selected,
                          zuq::ui::WindowHandle const& owner) override;
 
+    // The test's dialog and its user-interface object.
+    std::pair<HWND, std::shared_ptr<zuq::ui::Dialog>> dialog;
     int menusShown = 0;
     // Runs while the menu is open (from a timer of its loop), once a menu.
     std::function<void()> whileMenuShown;
 };
 
-// A started factory, made current, and a parent window for the controls
-// that routes the parent notifications the controls need.
+// A started factory, made current, and a dialog on the library's dialog
+// procedure as the parent of the controls.
 class ControlsTest : public HostTest
 {
 protected:
@@ -51,6 +55,18 @@ protected:
     // A native control of a Win32 class under the parent window.
     HWND createControl(wchar_t const* className, DWORD style, RECT placement = {10, 10, 130, 40},
                        int id = 100);
+    HWND createHiddenControl(wchar_t const* className, DWORD style, RECT placement, int id = 100);
+    // The same, shown only once `ui` is attached: owner-drawn controls ask
+    // their user-interface object as soon as they are shown.
+    template<typename T>
+    std::shared_ptr<T> createAttached(wchar_t const* className, DWORD style, RECT placement,
+                                      std::shared_ptr<T> ui = std::make_shared<T>())
+    {
+        HWND const hwnd = createHiddenControl(className, style, placement);
+        attach(hwnd, ui);
+        ShowWindow(hwnd, SW_SHOW);
+        return ui;
+    }
     // Registers a window class of the test's own (again is harmless).
     static void registerClass(wchar_t const* className, WNDPROC procedure);
     // Attaches `ui` (with its platform object from the factory) and keeps
@@ -65,6 +81,7 @@ protected:
 private:
     std::unique_ptr<ControlsFactory> m_factory;
     HWND m_parent = nullptr;
+    std::shared_ptr<zuq::ui::Dialog> m_dialog;
     std::vector<std::shared_ptr<zuq::ui::Window>> m_attached;
 };
 

@@ -1,5 +1,6 @@
 // WM_NOTIFY of a dialog: tooltips and the property sheet's buttons.
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
+#include "Platform/Windows/Window/Controls/SplitButtonDropDown.h"
 
 #include "Platform/Windows/Window/Window.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
@@ -33,6 +34,7 @@ INT_PTR DialogCallback::iOnNotify(HWND dialog, std::shared_ptr<zuq::ui::Dialog>&
     case PSN_APPLY: return iOnPropertySheetApply(dialog, *uiDialog);
     case PSN_QUERYCANCEL: return iOnPropertySheetQueryCancel(dialog, *uiDialog);
     case PSN_HELP: return onHelp(*uiDialog);
+    case BCN_DROPDOWN: onSplitButtonDropDown(WindowHandle(header.hwndFrom)); return 0;
     default: return 0;
     }
 }
