@@ -1,5 +1,6 @@
 #include "Pages/PageList.h"
 
+#include "Pages/ControlsPage.h"
 #include "Pages/DialogPage.h"
 #include "Pages/ImagePage.h"
 #include "Pages/SystemPage.h"
@@ -10,6 +11,7 @@ namespace zuq::gallery
 std::vector<Page> const& pages()
 {
     static std::vector<Page> const s_pages = {
+        {L"Controls", &createControlsPage},
         {L"Dialogs", &createDialogPage},
         {L"Images", &createImagePage},
         {L"System", &createSystemPage},
