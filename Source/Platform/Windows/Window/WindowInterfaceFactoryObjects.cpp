@@ -29,7 +29,8 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     case WindowClass::editBox:
     case WindowClass::dateTimePicker:
     case WindowClass::listBox:
-    case WindowClass::comboBox: return createStandardControl(windowClass);
+    case WindowClass::comboBox:
+    case WindowClass::trackbar: return createStandardControl(windowClass);
     case WindowClass::chmControl: assert::fail("ChmControl not implemented at Core level."); return nullptr;
     case WindowClass::thumbnailListControl:
         assert::fail("ThumbnailListControl not implemented at Core level.");
