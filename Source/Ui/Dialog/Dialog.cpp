@@ -6,6 +6,7 @@
 #include "Ui/Controls/ComboBox.h"
 #include "Ui/Controls/DateTimePicker.h"
 #include "Ui/Controls/EditBox.h"
+#include "Ui/Controls/ImageControl.h"
 #include "Ui/Controls/ListBox.h"
 #include "Ui/Controls/SplitButton.h"
 #include "Ui/Controls/Trackbar.h"

@@ -226,17 +226,6 @@ namespace zuq::test
 namespace
 {
 
-zuq::Image makeBitmap(zuq::attr::Colour const& colour)
-{
-    zuq::Image image;
-    constexpr unsigned side = 16;
-    image.pImageInterface()->boCreateBitmap(side, side);
-    for (unsigned y = 0; y < side; ++y)
-        for (unsigned x = 0; x < side; ++x)
-            image.pImageInterface()->boPixelSet(x, y, colour);
-    return image;
-}
-
 TEST_F(ControlsTest, ButtonImagesAreOwnedAndFreed)
 {
     if (buttonsKeepACopyOfEveryImage())
@@ -244,7 +233,7 @@ TEST_F(ControlsTest, ButtonImagesAreOwnedAndFreed)
                         "so no count of GDI objects can stay flat";
     HWND const hwnd = createControl(L"Button", BS_PUSHBUTTON | BS_BITMAP, {10, 10, 60, 40});
     auto button = attach(hwnd, std::make_shared<zuq::ui::Button>());
-    auto const red = makeBitmap(zuq::attr::Colour(255, 0, 0));
+    auto const red = makeSolidImage(zuq::attr::Colour(255, 0, 0));
     button->setImage(red);
     auto const shown = reinterpret_cast<HBITMAP>(SendMessageW(hwnd, BM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_NE(shown, nullptr);

@@ -2,6 +2,7 @@
 
 #include "Platform/Windows/Utility/ExceptionGuard.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
+#include "Core/Image/ImageInterface.h"
 #include "Core/String/String.h"
 #include "Ui/Dialog/Dialog.h"
 #include "Ui/Menu/PopupMenu.h"
@@ -33,6 +34,17 @@ struct EmptyDialogTemplate
 };
 
 } // namespace
+
+zuq::Image makeSolidImage(zuq::attr::Colour const& colour)
+{
+    constexpr unsigned side = 16;
+    zuq::Image image;
+    image.pImageInterface()->boCreateBitmap(side, side);
+    for (unsigned y = 0; y < side; ++y)
+        for (unsigned x = 0; x < side; ++x)
+            image.pImageInterface()->boPixelSet(x, y, colour);
+    return image;
+}
 
 ControlsFactory::ControlsFactory()
 {

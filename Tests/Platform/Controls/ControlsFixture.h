@@ -3,6 +3,8 @@
 #include "Support/Input.h"
 #include "Support/TestHost.h"
 
+#include "Core/Attributes/Colour.h"
+#include "Core/Image/Image.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 #include "Ui/Dialog/Dialog.h"
@@ -18,6 +20,9 @@ namespace zuq::test
 // Whether a button leaks a bitmap on every BM_SETIMAGE, whoever frees what
 // it answers (measured once, before any test).
 bool buttonsKeepACopyOfEveryImage();
+
+// A 16 by 16 platform bitmap of one colour.
+zuq::Image makeSolidImage(zuq::attr::Colour const& colour);
 
 // The host's factory as a host derives it: it supplies the program instance
 // and shows popup menus with TrackPopupMenu.
