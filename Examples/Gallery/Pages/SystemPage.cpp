@@ -12,7 +12,6 @@
 #include <memory>
 #include <sstream>
 
-#undef MessageBox
 
 namespace zuq::gallery
 {

@@ -26,8 +26,12 @@ struct HelpRoute
     HWND owner;
     LONG_PTR previous;
     Info const* info;
+    // Which box added the route: the same record may be shown again from
+    // its own help function, and only the inner box's route may go with it.
+    std::uint64_t box;
 };
 std::vector<HelpRoute> s_routes;
+std::uint64_t s_lastBox = 0;
 
 HelpRoute const* innermostRoute(HWND owner)
 {
@@ -141,12 +145,11 @@ ButtonHit winMessageBoxHandler(HWND owner, Info const& info)
                 swap = std::make_unique<WindowProc>(owner, winMessageBoxHelpProc);
                 previous = swap->previous();
             }
-            s_routes.push_back({owner, previous, &info});
+            std::uint64_t const box = ++s_lastBox;
+            s_routes.push_back({owner, previous, &info, box});
             route = zuq::ScopeGuard(
-                [&info]
-                {
-                    std::erase_if(s_routes, [&info](HelpRoute const& entry) { return entry.info == &info; });
-                });
+                [box]
+                { std::erase_if(s_routes, [box](HelpRoute const& entry) { return entry.box == box; }); });
         }
     }
     std::wstring const caption = zuq::str::toUtf16(info.caption);

@@ -17,6 +17,16 @@
 namespace zuq::ui
 {
 
+namespace
+{
+
+bool isUnknownKind(WindowClass windowClass)
+{
+    return windowClass == WindowClass::other || windowClass == WindowClass::tabControl;
+}
+
+} // namespace
+
 Dialog::Dialog() = default;
 
 Dialog::~Dialog() = default;
@@ -58,11 +68,21 @@ void Dialog::addDialogControl(WindowHandle const& child)
     if (key.empty())
         key = "#" + std::to_string(++m_anonymousChildren);
 
-    auto control = createControlFor(child.getWindowClass());
+    WindowClass const windowClass = child.getWindowClass();
+    auto control = createControlFor(windowClass);
     control->setOwner(std::static_pointer_cast<Dialog>(shared_from_this()));
+    int const registeredId = key.front() == '#' ? 0 : id;
+    // A window of a kind the platform has no object for is registered all
+    // the same, without an interface, so that the host finds it by its id.
+    if (isUnknownKind(windowClass))
+    {
+        if (id == 0 || !children.hasId(id))
+            children.boWindowAdd(key, registeredId, control);
+        return;
+    }
     control->attach(child, true);
     if (control->isAttached())
-        children.boWindowAdd(key, key.front() == '#' ? 0 : id, control);
+        children.boWindowAdd(key, registeredId, control);
 }
 
 std::shared_ptr<Window> Dialog::findControlWindow(int id) const
