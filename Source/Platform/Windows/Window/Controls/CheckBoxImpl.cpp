@@ -37,15 +37,10 @@ CheckState CheckBoxImpl::getCheckState(WindowHandle const& handle)
     }
     switch (SendMessageW(handle.get(), BM_GETCHECK, 0, 0))
     {
-    case BST_CHECKED:
-        return CheckState::checked;
-    case BST_INDETERMINATE:
-        return CheckState::indeterminate;
-    case BST_UNCHECKED:
-        return CheckState::unchecked;
-    default:
-        assert::fail("Unknown checkbox state.");
-        return CheckState::unchecked;
+    case BST_CHECKED: return CheckState::checked;
+    case BST_INDETERMINATE: return CheckState::indeterminate;
+    case BST_UNCHECKED: return CheckState::unchecked;
+    default: assert::fail("Unknown checkbox state."); return CheckState::unchecked;
     }
 }
 
@@ -53,12 +48,8 @@ void CheckBoxImpl::setCheckState(WindowHandle const& handle, CheckState state)
 {
     switch (state)
     {
-    case CheckState::checked:
-        SendMessageW(handle.get(), BM_SETCHECK, BST_CHECKED, 0);
-        return;
-    case CheckState::unchecked:
-        SendMessageW(handle.get(), BM_SETCHECK, BST_UNCHECKED, 0);
-        return;
+    case CheckState::checked: SendMessageW(handle.get(), BM_SETCHECK, BST_CHECKED, 0); return;
+    case CheckState::unchecked: SendMessageW(handle.get(), BM_SETCHECK, BST_UNCHECKED, 0); return;
     case CheckState::indeterminate:
         // A two-state box cannot show the third state.
         changeStyle(handle.get(), kindBit0, kindBits12);
