@@ -8,6 +8,7 @@
 #include "Ui/Controls/EditBox.h"
 #include "Ui/Controls/ImageControl.h"
 #include "Ui/Controls/ListBox.h"
+#include "Ui/Controls/OwnerDrawControl.h"
 #include "Ui/Controls/SplitButton.h"
 #include "Ui/Controls/Trackbar.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"

@@ -56,6 +56,7 @@ protected:
 
     ControlsFactory& factory() { return *m_factory; }
     HWND parentWindow() const { return m_parent; }
+    std::shared_ptr<zuq::ui::Dialog> const& dialog() const { return m_dialog; }
 
     // A native control of a Win32 class under the parent window.
     HWND createControl(wchar_t const* className, DWORD style, RECT placement = {10, 10, 130, 40},

@@ -31,7 +31,8 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     case WindowClass::listBox:
     case WindowClass::comboBox:
     case WindowClass::trackbar:
-    case WindowClass::image: return createStandardControl(windowClass);
+    case WindowClass::image:
+    case WindowClass::ownerDrawControl: return createStandardControl(windowClass);
     case WindowClass::chmControl: assert::fail("ChmControl not implemented at Core level."); return nullptr;
     case WindowClass::thumbnailListControl:
         assert::fail("ThumbnailListControl not implemented at Core level.");

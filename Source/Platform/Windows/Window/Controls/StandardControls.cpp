@@ -4,6 +4,7 @@
 #include "Platform/Windows/Window/Controls/ComboBoxControl.h"
 #include "Platform/Windows/Window/Controls/ImageControl.h"
 #include "Platform/Windows/Window/Controls/ListBoxControl.h"
+#include "Platform/Windows/Window/Controls/OwnerDrawControl.h"
 #include "Platform/Windows/Window/Controls/TextControls.h"
 #include "Platform/Windows/Window/Controls/TrackbarControl.h"
 
@@ -23,6 +24,7 @@ std::unique_ptr<zuq::ui::WindowInterface> createStandardControl(zuq::ui::WindowC
     case WindowClass::dateTimePicker: return std::make_unique<DateTimePicker<Window, DialogControl>>();
     case WindowClass::listBox: return std::make_unique<ListBox<Window, DialogControl>>();
     case WindowClass::comboBox: return std::make_unique<ComboBox<Window, DialogControl>>();
+    case WindowClass::ownerDrawControl: return std::make_unique<OwnerDrawControl<Window, DialogControl>>();
     case WindowClass::image: return std::make_unique<ImageControl<Window, DialogControl>>();
     case WindowClass::trackbar: return std::make_unique<Trackbar<Window, DialogControl>>();
     default: return nullptr;
