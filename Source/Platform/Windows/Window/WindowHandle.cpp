@@ -1,7 +1,7 @@
 #include "Platform/Windows/Window/WindowHandle.h"
 
 #include "Core/Assert/Assert.h"
-#include "Ui/DeviceContext.h"
+#include "Platform/Windows/Window/DeviceContext.h"
 
 #include <typeinfo>
 
@@ -168,7 +168,7 @@ bool WindowHandle::isSame(zuq::ui::WindowHandle const& other) const
 
 std::unique_ptr<zuq::ui::DeviceContext> WindowHandle::getDeviceContext() const
 {
-    return nullptr;
+    return std::make_unique<DeviceContext>(m_hwnd);
 }
 
 bool WindowHandle::hasMouseCapture() const

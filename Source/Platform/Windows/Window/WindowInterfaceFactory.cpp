@@ -3,6 +3,9 @@
 
 #include "Core/Assert/Assert.h"
 #include "Core/Utility/Exception.h"
+#include "Core/Image/Image.h"
+#include "Platform/Windows/Image/Image.h"
+#include "Platform/Windows/Image/ImageCreation.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Ui/DeviceContext.h"
 #include "Ui/Dialog/Dialog.h"
@@ -39,9 +42,10 @@ std::shared_ptr<zuq::ui::Dialog> WindowInterfaceFactory::pDialogFromHandle(zuq::
     throw zuq::exception("pDialogFromHandle() must be implemented by derived factories.");
 }
 
-std::unique_ptr<zuq::ui::DeviceContext> WindowInterfaceFactory::pDeviceContextFromImage(zuq::Image&)
+std::unique_ptr<zuq::ui::DeviceContext> WindowInterfaceFactory::pDeviceContextFromImage(zuq::Image& image)
 {
-    return nullptr;
+    auto* platform = dynamic_cast<Image*>(image.pImageInterface());
+    return platform != nullptr ? platform->getDeviceContext() : nullptr;
 }
 
 std::unique_ptr<zuq::ui::WindowHandle> WindowInterfaceFactory::getFocusedWindow()
@@ -109,12 +113,14 @@ void WindowInterfaceFactory::vSystemStart()
 {
     Gdiplus::GdiplusStartupInput const input;
     Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr);
+    installImageCreationFunctions();
 }
 
 void WindowInterfaceFactory::vSystemStop()
 {
     Gdiplus::GdiplusShutdown(m_gdiplusToken);
     m_gdiplusToken = 0;
+    removeImageCreationFunctions();
 }
 
 std::shared_ptr<zuq::ui::Window> getUiWindowFromHandle(HWND hwnd)

@@ -1,0 +1,16 @@
+#include "Pages/PageList.h"
+
+#include "Pages/SystemPage.h"
+
+namespace zuq::gallery
+{
+
+std::vector<Page> const& pages()
+{
+    static std::vector<Page> const s_pages = {
+        {L"System", &createSystemPage},
+    };
+    return s_pages;
+}
+
+} // namespace zuq::gallery
