@@ -33,12 +33,14 @@ ListControlData makeListControlData(std::shared_ptr<zuq::ui::ListControl> const&
     data.handle = WindowHandle(WindowHandle::hWndFromHandle(list->getInterface().getWindowHandle()));
     if (auto* owner = dynamic_cast<ListRowOrderOwner*>(data.control))
         data.rows = &owner->rowOrder();
+    if (auto* window = dynamic_cast<Window*>(data.control))
+        data.direct = window->savedWindowProcedure();
     return data;
 }
 
 template<typename W, template<typename> class C> ListControlData ListControl<W, C>::record()
 {
-    return ListControlData{windowHandle(), this, m_uiList, &m_rowOrder};
+    return ListControlData{windowHandle(), this, m_uiList, &m_rowOrder, this->savedWindowProcedure()};
 }
 
 template<typename W, template<typename> class C>

@@ -20,6 +20,8 @@ struct ListControlData
     std::shared_ptr<zuq::ui::ListControl> uiList;
     // The control's row positions; null: every lookup asks the list view.
     ListRowOrder* rows = nullptr;
+    // The list view's own procedure, for bulk row reads; null: send.
+    WNDPROC direct = nullptr;
 
     HWND hwnd() const { return handle.get(); }
 };

@@ -243,7 +243,7 @@ void ListControlImpl::renumberRows(std::vector<std::size_t> const& deleted,
     auto const count = static_cast<int>(rows::count(list));
     for (int position = 0; position < count; ++position)
     {
-        auto const old = rows::itemData(list, position);
+        auto const old = rows::itemData(list, position, data.direct);
         auto renumbered = old;
         if (inserted)
             renumbered = old >= *inserted ? old + 1 : old;
@@ -251,7 +251,7 @@ void ListControlImpl::renumberRows(std::vector<std::size_t> const& deleted,
             renumbered = old - static_cast<std::size_t>(
                                    std::lower_bound(deleted.begin(), deleted.end(), old) - deleted.begin());
         if (renumbered != old)
-            rows::setItemData(list, position, renumbered);
+            rows::setItemData(list, position, renumbered, data.direct);
     }
 }
 

@@ -235,7 +235,7 @@ std::optional<std::size_t> ListControlImpl::findPosition(std::size_t row, ListCo
             auto const n = rows::count(list);
             std::vector<std::size_t> itemData(n);
             for (std::size_t position = 0; position < n; ++position)
-                itemData[position] = rows::itemData(list, static_cast<int>(position));
+                itemData[position] = rows::itemData(list, static_cast<int>(position), data.direct);
             data.rows->rebuild(itemData);
         }
         return data.rows->positionOf(row);

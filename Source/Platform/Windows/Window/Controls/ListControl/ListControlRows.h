@@ -9,6 +9,14 @@
 namespace zuq::platform::windows::rows
 {
 
+// Sends to the list view, or calls its own procedure when `direct` is given:
+// the many row reads of a bulk operation need not pass through its subclass.
+inline LRESULT send(HWND list, WNDPROC direct, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return direct != nullptr ? CallWindowProcW(direct, list, message, wParam, lParam)
+                             : SendMessageW(list, message, wParam, lParam);
+}
+
 // LVM_GETITEMCOUNT, 0 when negative.
 inline std::size_t count(HWND list)
 {
@@ -17,23 +25,23 @@ inline std::size_t count(HWND list)
 }
 
 // The item data (the unsorted row) of a position; 0 when the query fails.
-inline std::size_t itemData(HWND list, int position)
+inline std::size_t itemData(HWND list, int position, WNDPROC direct = nullptr)
 {
     LVITEMW item{};
     item.mask = LVIF_PARAM;
     item.iItem = position;
-    if (!SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)))
+    if (!send(list, direct, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)))
         return 0;
     return static_cast<std::size_t>(item.lParam);
 }
 
-inline void setItemData(HWND list, int position, std::size_t value)
+inline void setItemData(HWND list, int position, std::size_t value, WNDPROC direct = nullptr)
 {
     LVITEMW item{};
     item.mask = LVIF_PARAM;
     item.iItem = position;
     item.lParam = static_cast<LPARAM>(value);
-    SendMessageW(list, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    send(list, direct, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 // Position -1 means every row.
