@@ -92,6 +92,17 @@ std::string ListControl::getItemText(ItemInfo const& info) const
     return eventHandlersEnabled() ? itemTextEvent.fireOr(std::string(), info) : std::string();
 }
 
+void ListControl::onItemDoubleClicked(ItemInfo const& info)
+{
+    if (eventHandlersEnabled())
+        itemDoubleClickedEvent.fire(info);
+}
+
+bool ListControl::onItemClicked(ItemInfo const& info, bool selects)
+{
+    return eventHandlersEnabled() && itemClickedEvent.fireOr(false, info, selects);
+}
+
 void ListControl::onColumnHeaderClicked(std::size_t column)
 {
     if (eventHandlersEnabled())

@@ -4,6 +4,7 @@
 #include "Ui/Controls/ListControlInterface.h"
 #include "Ui/Dialog/DialogControl.h"
 #include "Ui/Export.h"
+#include "Ui/Menu/ContextMenuInfo.h"
 #include "Ui/Window/Input.h"
 
 #include <cstddef>
@@ -65,6 +66,12 @@ public:
     // A click on a column's header: sorts by it, toggling the order when it
     // is already the sort column.
     virtual void onColumnHeaderClicked(std::size_t column);
+    // A double click on a cell.
+    virtual void onItemDoubleClicked(ItemInfo const& info);
+    // A left click on a cell; `selects` tells that the click would select
+    // the row. True lets the list select it first and asks again with false;
+    // the default answer, without a handler, is false.
+    virtual bool onItemClicked(ItemInfo const& info, bool selects);
     // The columns were built anew: header state and width cache follow.
     virtual void onColumnsRebuilt();
 
@@ -102,10 +109,41 @@ public:
     EventHandlerContainer<void(ItemInfo const&)> itemDeselectedEvent;
     EventHandlerContainer<void(bool)> allItemsSelectedEvent;
     EventHandlerContainer<void(std::size_t)> columnHeaderClickedEvent;
+    EventHandlerContainer<void(ItemInfo const&)> itemDoubleClickedEvent;
+    EventHandlerContainer<bool(ItemInfo const&, bool)> itemClickedEvent;
 
 private:
     std::shared_ptr<ListControlHeader> m_header;
     bool m_inUpdate = false;
+};
+
+// The place of a list's context menu: the cell, or nothing when the menu
+// is asked for away from the rows.
+class ZUQ_UI_API ListControlContextMenuInfo : public ContextMenuInfo
+{
+public:
+    explicit ListControlContextMenuInfo(std::optional<ListControl::ItemInfo> item)
+        : m_item(item)
+    {
+    }
+    std::optional<ListControl::ItemInfo> const& getItem() const { return m_item; }
+
+private:
+    std::optional<ListControl::ItemInfo> m_item;
+};
+
+// A context menu asked for on the header, over a column (a data index).
+class ZUQ_UI_API ListControlHeaderContextMenuInfo : public ContextMenuInfo
+{
+public:
+    explicit ListControlHeaderContextMenuInfo(std::size_t column)
+        : m_column(column)
+    {
+    }
+    std::size_t getColumn() const { return m_column; }
+
+private:
+    std::size_t m_column = 0;
 };
 
 } // namespace zuq::ui

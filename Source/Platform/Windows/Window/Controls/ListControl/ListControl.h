@@ -51,6 +51,25 @@ public:
                 std::function<void()> const& after) override;
     bool isOwnerDrawWindow() const override { return true; }
     bool onMouseMoveEvent(unsigned keyFlags, zuq::ui::Position position) override;
+    bool onKeyDown(unsigned key) override
+    {
+        ListControlImpl::onKeyDown(static_cast<int>(key), record());
+        return true;
+    }
+    std::optional<bool> onMouseButtonEvent(zuq::ui::MouseButtonEvent event, unsigned keyFlags,
+                                           zuq::ui::Position position) override
+    {
+        return ListControlImpl::onMouseButtonEvent(event, keyFlags, position, record());
+    }
+    bool onScroll(bool vertical, zuq::ui::ScrollCode code) override
+    {
+        return ListControlImpl::onScroll(vertical, code, record());
+    }
+    std::pair<bool, bool> onContextMenuPreProcess(zuq::ui::Position& position,
+                                                  std::unique_ptr<zuq::ui::ContextMenuInfo>& info) override
+    {
+        return ListControlImpl::onContextMenuPreProcess(position, info, record());
+    }
     std::optional<LRESULT> onWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     typename WindowBase::AddToolTipMode getModeForAddingTooltip() const override
     {

@@ -113,6 +113,25 @@ public:
     // prefix does not convert.
     static std::optional<double> numericPrefix(std::string const& text);
 
+    // Input. A mouse answer true lets the list view go on; empty: not
+    // handled here. Positions are client coordinates, the context menu's
+    // screen coordinates ((-1, -1) when asked for by keyboard).
+    static bool onKeyDown(int key, ListControlData const& data);
+    static std::optional<bool> onMouseButtonEvent(zuq::ui::MouseButtonEvent event, unsigned keyFlags,
+                                                  zuq::ui::Position const& position,
+                                                  ListControlData const& data);
+    static std::optional<bool> boOnLeftOrRightMouseButtonDown(zuq::ui::MouseButtonEvent event,
+                                                              unsigned keyFlags,
+                                                              zuq::ui::Position const& position,
+                                                              ListControlData const& data);
+    static bool onLeftMouseButtonDown(unsigned keyFlags, zuq::ui::Position const& position, int row,
+                                      int column, ListControlData const& data);
+    static bool onScroll(bool vertical, zuq::ui::ScrollCode code, ListControlData const& data);
+    static std::pair<bool, bool> onContextMenuPreProcess(zuq::ui::Position& position,
+                                                         std::unique_ptr<zuq::ui::ContextMenuInfo>& info,
+                                                         ListControlData const& data);
+    static bool isPositionInsideHeader(ListControlData const& data, zuq::ui::Position const& position);
+
     // Header and label editing.
     static std::unique_ptr<zuq::ui::WindowHandle> headerWindowHandle(WindowHandle const& handle);
     static bool boLabelEditFlagSetOnWindow(WindowHandle const& handle);
@@ -124,6 +143,8 @@ private:
     // Set until the guard ends: the selection is being changed by code.
     static zuq::ScopeGuard markSelectInProgress();
     static bool isAttached(ListControlData const& data);
+    // The cell at a list position (-1 column: not known).
+    static zuq::ui::ListControl::ItemInfo cellInfo(int position, int column, ListControlData const& data);
     static void insertCallbackRow(HWND list, int position, bool groupCallback);
     // Gives every row the unsorted row it will have once `deleted` (unsorted
     // rows, ascending) are gone, or once one row is inserted at `inserted`.
