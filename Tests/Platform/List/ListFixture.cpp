@@ -110,6 +110,13 @@ void ListTest::makeList(std::size_t columns, std::size_t rows, DWORD extraStyle,
     control().setItemCount(rows, 0);
 }
 
+POINT cellCentre(HWND list, int position, int column)
+{
+    RECT rect{};
+    ListView_GetSubItemRect(list, position, column, LVIR_LABEL, &rect);
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
 std::vector<std::size_t> ListTest::shownRows() const
 {
     std::vector<std::size_t> shown;

@@ -15,6 +15,9 @@
 namespace zuq::test
 {
 
+// The centre of a cell's label, in the list's client coordinates.
+POINT cellCentre(HWND list, int position, int column);
+
 // A report-style list view in a parent that hands its notifications to the
 // list's notification processor, as the dialog procedure does. The cell
 // texts come from `cells` (row, then column), through the text event.

@@ -5,16 +5,6 @@ namespace zuq::test
 
 using ItemInfo = zuq::ui::ListControl::ItemInfo;
 
-namespace
-{
-POINT cellCentre(HWND list, int position, int column)
-{
-    RECT rect{};
-    ListView_GetSubItemRect(list, position, column, LVIR_LABEL, &rect);
-    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-} // namespace
-
 TEST_F(ListTest, CtrlASelectsEveryRowButTheEmptyRecord)
 {
     makeList(1, 4, 0, true);

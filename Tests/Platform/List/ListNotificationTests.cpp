@@ -8,12 +8,6 @@ using ItemInfo = zuq::ui::ListControl::ItemInfo;
 
 namespace
 {
-POINT cellCentre(HWND list, int position, int column)
-{
-    RECT rect{};
-    ListView_GetSubItemRect(list, position, column, LVIR_LABEL, &rect);
-    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
 
 NMLISTVIEW selectionChange(HWND list, int position)
 {

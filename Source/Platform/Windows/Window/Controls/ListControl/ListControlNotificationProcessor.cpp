@@ -227,6 +227,9 @@ std::optional<LRESULT> ListControlNotificationProcessor::onItemChanged(NMLISTVIE
     auto const list = listControlFromWindowHandle(WindowHandle(sender));
     if (!assert::check(list != nullptr, "Zuq list control not attached to window."))
         return std::nullopt;
+    // A list control whose platform object is no list has nothing to report.
+    if (list->listInterface() == nullptr)
+        return std::nullopt;
     if (list->isInUpdate())
         return LRESULT{1};
     bool const selectedNow = (change.uNewState & LVIS_SELECTED) != 0;
@@ -264,6 +267,8 @@ LRESULT ListControlNotificationProcessor::onStateChanged(NMLVODSTATECHANGE const
     if (!assert::check(list != nullptr, "List control not found"))
         return 0;
     auto* control = list->listInterface();
+    if (control == nullptr)
+        return 0;
     int const last = static_cast<int>(SendMessageW(sender, LVM_GETITEMCOUNT, 0, 0)) - 1;
     for (int i = change.iFrom; i <= change.iTo; ++i)
     {
