@@ -37,7 +37,7 @@ int wmain(int argc, wchar_t** argv)
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
     zuq::platform::windows::installImageCreationFunctions();
 
-    std::printf("%-36s %12s %12s %8s %8s  %s\n", "row", "library ms", "bare ms", "ratio", "target", "result");
+    std::printf("%-36s %12s %12s %8s %8s  %s\n", "row", "library ms", "bare ms", "speed-up", "target", "result");
     bool allPass = true;
     for (auto const& row : zuq::bench::rows())
     {
@@ -56,7 +56,7 @@ int wmain(int argc, wchar_t** argv)
         auto const ratio = libraryMs > 0.0 ? bareMs / libraryMs : 0.0;
         auto const pass = same && ratio >= row.target;
         allPass = allPass && pass;
-        std::printf("%-36s %12.2f %12.2f %8.1f %8.1f  %s\n", row.name.c_str(), libraryMs, bareMs, ratio,
+        std::printf("%-36s %12.2f %12.2f %8.2f %8.2f  %s\n", row.name.c_str(), libraryMs, bareMs, ratio,
                     row.target,
                     pass   ? "pass"
                     : same ? "miss"

@@ -74,22 +74,15 @@ LRESULT GalleryWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
-    case WM_CREATE:
-        onCreate();
-        return 0;
-    case WM_SIZE:
-        onSize();
-        return 0;
-    case WM_COMMAND:
-        onCommand(wParam);
-        return 0;
+    case WM_CREATE: onCreate(); return 0;
+    case WM_SIZE: onSize(); return 0;
+    case WM_COMMAND: onCommand(wParam); return 0;
     case WM_DESTROY:
         RemovePropW(m_hwnd, s_className);
         m_hwnd = nullptr;
         PostQuitMessage(0);
         return 0;
-    default:
-        return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    default: return DefWindowProcW(m_hwnd, message, wParam, lParam);
     }
 }
 

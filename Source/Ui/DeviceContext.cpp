@@ -39,15 +39,9 @@ Rectangle DeviceContext::getCheckBoxRectangleFromAlignmentAndItemRectangle(Check
     box.bottom = box.top + side;
     switch (alignment)
     {
-    case CheckBoxAlignment::right:
-        box.left = item.right - side;
-        break;
-    case CheckBoxAlignment::centre:
-        box.left = item.left + (item.width() - side) / 2;
-        break;
-    default:
-        box.left = item.left;
-        break;
+    case CheckBoxAlignment::right: box.left = item.right - side; break;
+    case CheckBoxAlignment::centre: box.left = item.left + (item.width() - side) / 2; break;
+    default: box.left = item.left; break;
     }
     box.right = box.left + side;
     return box;

@@ -144,7 +144,8 @@ std::vector<Picture> makePictures(PageState& state)
         {L"XOR-ed", fromInterface(platform->pClone(0, 0, s_side, s_side, false)), Look::xorDrawn});
     pictures.push_back({L"icon strip", fromInterface(platform->pResizeCloneIconOptimized(200, 20, false))});
     pictures.push_back({L"metafile", recordMetafile()});
-    state.showEvent("Made " + std::to_string(pictures.size()) + " images; loaded " + path);
+    state.showEvent("Made " + std::to_string(pictures.size()) +
+                    " images; the first was loaded from a file whose name is not ASCII");
     return pictures;
 }
 
@@ -164,8 +165,7 @@ zuq::ui::DrawImageParams paramsFor(Picture const& picture, zuq::ui::Rectangle co
         if (auto* attributes = params.attributes.pImageAttributesInterface())
             attributes->vTransparencySet(Colour(255, 200, 0), Colour(255, 200, 0));
         break;
-    default:
-        break;
+    default: break;
     }
     if (picture.image.iWidth() > static_cast<unsigned>(s_cellWidth - 20))
     {
@@ -237,15 +237,10 @@ LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                                              {
                                                  switch (message)
                                                  {
-                                                 case WM_PAINT:
-                                                     return onPaint(window), 0;
-                                                 case WM_LBUTTONDOWN:
-                                                     return onClick(window, lParam), 0;
-                                                 case WM_NCDESTROY:
-                                                     pages().erase(window);
-                                                     break;
-                                                 default:
-                                                     break;
+                                                 case WM_PAINT: return onPaint(window), 0;
+                                                 case WM_LBUTTONDOWN: return onClick(window, lParam), 0;
+                                                 case WM_NCDESTROY: pages().erase(window); break;
+                                                 default: break;
                                                  }
                                                  return DefWindowProcW(window, message, wParam, lParam);
                                              });

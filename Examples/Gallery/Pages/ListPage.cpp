@@ -136,8 +136,7 @@ LRESULT CALLBACK pageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lP
             delete state;
         }
         return 0;
-    default:
-        break;
+    default: break;
     }
     return DefWindowProcW(page, message, wParam, lParam);
 }

@@ -1,5 +1,7 @@
 #include "Pages/PageList.h"
 
+#include "Pages/DialogPage.h"
+#include "Pages/ImagePage.h"
 #include "Pages/SystemPage.h"
 
 namespace zuq::gallery
@@ -8,6 +10,8 @@ namespace zuq::gallery
 std::vector<Page> const& pages()
 {
     static std::vector<Page> const s_pages = {
+        {L"Dialogs", &createDialogPage},
+        {L"Images", &createImagePage},
         {L"System", &createSystemPage},
     };
     return s_pages;

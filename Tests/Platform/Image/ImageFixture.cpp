@@ -25,17 +25,8 @@ public:
         Gdiplus::GdiplusStartupInput input;
         Gdiplus::GdiplusStartup(&m_token, &input, nullptr);
         zuq::platform::windows::installImageCreationFunctions();
-        // The first visible top-level window and the first DCs of a window
-        // and of the screen make objects that stay for the process: make
-        // them before tests count GDI objects.
-        HWND const window = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100,
-                                            100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        UpdateWindow(window);
-        ReleaseDC(window, GetDC(window));
-        ReleaseDC(nullptr, GetDC(nullptr));
-        DestroyWindow(window);
-        pumpMessages();
-        // So do the visual manager's pens, brushes and themes.
+        // The visual manager's pens, brushes and themes stay for the process:
+        // make them before tests count GDI objects.
         Canvas canvas(20, 20);
         zuq::platform::windows::DeviceContext dc(canvas.dc());
         for (auto const state : {zuq::ui::CheckState::checked, zuq::ui::CheckState::unchecked})

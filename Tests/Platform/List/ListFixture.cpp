@@ -18,40 +18,54 @@ LRESULT CALLBACK parentProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
-// A list view that has had the focus and a click makes GDI objects that the
-// process keeps; made once before any test, they are not counted as a leak.
+// A list view that has had the focus and a click and has scrolled, and the
+// first scroll bar drawn (a simple combo box's list has one), make GDI
+// objects that the process keeps; made once before any test, they are not
+// counted as a leak.
+void warmUpListView()
+{
+    HWND const window = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300,
+                                        nullptr, nullptr, nullptr, nullptr);
+    HWND const list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 380,
+                                      280, window, nullptr, nullptr, nullptr);
+    LVCOLUMNW column{};
+    column.mask = LVCF_WIDTH;
+    column.cx = 100;
+    ListView_InsertColumn(list, 0, &column);
+    // Wide enough for a horizontal scroll bar.
+    column.cx = 900;
+    ListView_InsertColumn(list, 1, &column);
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.pszText = const_cast<wchar_t*>(L"x");
+    ListView_InsertItem(list, &item);
+    SetForegroundWindow(window);
+    SetFocus(list);
+    RECT rect{};
+    ListView_GetItemRect(list, 0, &rect, LVIR_LABEL);
+    LPARAM const at = MAKELPARAM(rect.left + 2, rect.top + 2);
+    SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(list, WM_LBUTTONUP, 0, at);
+    UpdateWindow(list);
+    ListView_Scroll(list, 120, 0);
+    UpdateWindow(list);
+    pumpMessages();
+    DestroyWindow(window);
+    pumpMessages();
+}
+
 class FirstList : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
-        HWND const window = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
-                                            200, nullptr, nullptr, nullptr, nullptr);
-        HWND const list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 150,
-                                          150, window, nullptr, nullptr, nullptr);
-        LVCOLUMNW column{};
-        column.mask = LVCF_WIDTH;
-        column.cx = 100;
-        ListView_InsertColumn(list, 0, &column);
-        // Wide enough for a horizontal scroll bar.
-        column.cx = 400;
-        ListView_InsertColumn(list, 1, &column);
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.pszText = const_cast<wchar_t*>(L"x");
-        ListView_InsertItem(list, &item);
-        SetForegroundWindow(window);
-        SetFocus(list);
-        RECT rect{};
-        ListView_GetItemRect(list, 0, &rect, LVIR_LABEL);
-        LPARAM const at = MAKELPARAM(rect.left + 2, rect.top + 2);
-        SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageW(list, WM_LBUTTONUP, 0, at);
-        UpdateWindow(list);
-        ListView_Scroll(list, 50, 0);
-        UpdateWindow(list);
-        pumpMessages();
-        DestroyWindow(window);
+        warmUpListView();
+        HWND const host = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200,
+                                          nullptr, nullptr, nullptr, nullptr);
+        HWND const combo = CreateWindowExW(0, WC_COMBOBOXW, L"x", WS_CHILD | WS_VISIBLE | CBS_SIMPLE, 0, 0,
+                                           100, 100, host, nullptr, nullptr, nullptr);
+        UpdateWindow(combo);
+        DestroyWindow(host);
         pumpMessages();
     }
 };

@@ -184,8 +184,7 @@ LRESULT CALLBACK groupAnswering(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         group->state = LVGS_COLLAPSIBLE;
         group->uAlign = LVGA_HEADER_RIGHT;
         return 7;
-    default:
-        return CallWindowProcW(s_listProcedure, hwnd, message, wParam, lParam);
+    default: return CallWindowProcW(s_listProcedure, hwnd, message, wParam, lParam);
     }
 }
 } // namespace

@@ -81,12 +81,9 @@ ImageInterface::Type Image::iType() const
         return Type::none;
     switch (type)
     {
-    case Gdiplus::ImageTypeBitmap:
-        return Type::bitmap;
-    case Gdiplus::ImageTypeMetafile:
-        return Type::metafile;
-    default:
-        return Type::none;
+    case Gdiplus::ImageTypeBitmap: return Type::bitmap;
+    case Gdiplus::ImageTypeMetafile: return Type::metafile;
+    default: return Type::none;
     }
 }
 

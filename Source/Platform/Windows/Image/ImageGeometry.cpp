@@ -31,17 +31,10 @@ void Image::vFlip(FlipType type)
     Gdiplus::RotateFlipType rotateFlip = Gdiplus::RotateNoneFlipNone;
     switch (type)
     {
-    case FlipType::mirrorLeftRight:
-        rotateFlip = Gdiplus::RotateNoneFlipX;
-        break;
-    case FlipType::mirrorTopBottom:
-        rotateFlip = Gdiplus::RotateNoneFlipY;
-        break;
-    case FlipType::halfTurn:
-        rotateFlip = Gdiplus::Rotate180FlipNone;
-        break;
-    default:
-        return;
+    case FlipType::mirrorLeftRight: rotateFlip = Gdiplus::RotateNoneFlipX; break;
+    case FlipType::mirrorTopBottom: rotateFlip = Gdiplus::RotateNoneFlipY; break;
+    case FlipType::halfTurn: rotateFlip = Gdiplus::Rotate180FlipNone; break;
+    default: return;
     }
     recordStatus(gdip::GdipImageRotateFlip(m_image.get(), rotateFlip));
 }

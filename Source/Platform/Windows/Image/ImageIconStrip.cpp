@@ -27,14 +27,10 @@ std::span<Gdiplus::ARGB const> coloursForWidth(unsigned width)
 {
     switch (width)
     {
-    case 200:
-        return s_colours200;
-    case 240:
-        return s_colours240;
-    case 320:
-        return s_colours320;
-    default:
-        return {};
+    case 200: return s_colours200;
+    case 240: return s_colours240;
+    case 320: return s_colours320;
+    default: return {};
     }
 }
 

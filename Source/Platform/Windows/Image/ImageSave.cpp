@@ -16,18 +16,12 @@ wchar_t const* mimeType(ImageInterface::SaveFormat format)
 {
     switch (format)
     {
-    case ImageInterface::SaveFormat::bmp:
-        return L"image/bmp";
-    case ImageInterface::SaveFormat::jpeg:
-        return L"image/jpeg";
-    case ImageInterface::SaveFormat::gif:
-        return L"image/gif";
-    case ImageInterface::SaveFormat::tiff:
-        return L"image/tiff";
-    case ImageInterface::SaveFormat::png:
-        return L"image/png";
-    default:
-        return nullptr;
+    case ImageInterface::SaveFormat::bmp: return L"image/bmp";
+    case ImageInterface::SaveFormat::jpeg: return L"image/jpeg";
+    case ImageInterface::SaveFormat::gif: return L"image/gif";
+    case ImageInterface::SaveFormat::tiff: return L"image/tiff";
+    case ImageInterface::SaveFormat::png: return L"image/png";
+    default: return nullptr;
     }
 }
 

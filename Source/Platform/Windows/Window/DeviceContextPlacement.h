@@ -41,33 +41,21 @@ inline ui::Position alignedPosition(Params const& params, ui::Rectangle const& r
     ui::Position at{r.left, r.top};
     switch (params.horizontalAlignment)
     {
-    case Params::alignLeft:
-        at.x = r.left + params.horizontalMargin;
-        break;
+    case Params::alignLeft: at.x = r.left + params.horizontalMargin; break;
     case Params::alignCentre:
         at.x = r.left + params.horizontalMargin + static_cast<int>(std::trunc((extent.width - w) / 2.0));
         break;
-    case Params::alignRight:
-        at.x = r.left + extent.width - w - params.horizontalMargin;
-        break;
-    default:
-        assert::fail("Unknown horizontal alignment");
-        break;
+    case Params::alignRight: at.x = r.left + extent.width - w - params.horizontalMargin; break;
+    default: assert::fail("Unknown horizontal alignment"); break;
     }
     switch (params.verticalAlignment)
     {
-    case Params::alignBottom:
-        at.y = r.top + (extent.height - h);
-        break;
+    case Params::alignBottom: at.y = r.top + (extent.height - h); break;
     case Params::alignMiddle:
         at.y = r.top + static_cast<int>(std::trunc((extent.height - h) * 0.5 - 0.5));
         break;
-    case Params::alignTop:
-        at.y = r.top;
-        break;
-    default:
-        assert::fail("Unknown vertical alignment");
-        break;
+    case Params::alignTop: at.y = r.top; break;
+    default: assert::fail("Unknown vertical alignment"); break;
     }
     return at;
 }

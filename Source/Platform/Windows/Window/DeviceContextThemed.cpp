@@ -30,11 +30,8 @@ void DeviceContext::drawCheckBox(ui::CheckState state, ui::Rectangle const& rect
         CMFCVisualManager::GetInstance()->OnDrawCheckBox(dc, toCRect(box), FALSE,
                                                          state == ui::CheckState::checked, TRUE);
         break;
-    case ui::CheckState::indeterminate:
-        assert::fail("indeterminate state not yet supported.");
-        break;
-    default:
-        break;
+    case ui::CheckState::indeterminate: assert::fail("indeterminate state not yet supported."); break;
+    default: break;
     }
     // The visual manager may leave its own text colour behind.
     dc->SetTextColor(textColour);

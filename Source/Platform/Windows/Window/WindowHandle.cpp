@@ -27,14 +27,10 @@ HWND zOrderHandle(zuq::ui::WindowHandle::InsertAfter insertAfter)
     using InsertAfter = zuq::ui::WindowHandle::InsertAfter;
     switch (insertAfter)
     {
-    case InsertAfter::bottom:
-        return HWND_BOTTOM;
-    case InsertAfter::notTopmost:
-        return HWND_NOTOPMOST;
-    case InsertAfter::top:
-        return HWND_TOP;
-    case InsertAfter::topmost:
-        return HWND_TOPMOST;
+    case InsertAfter::bottom: return HWND_BOTTOM;
+    case InsertAfter::notTopmost: return HWND_NOTOPMOST;
+    case InsertAfter::top: return HWND_TOP;
+    case InsertAfter::topmost: return HWND_TOPMOST;
     }
     assert::fail("Unknown insert after state.");
     return HWND_TOP;

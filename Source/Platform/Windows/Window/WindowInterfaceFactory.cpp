@@ -87,14 +87,10 @@ std::pair<unsigned, unsigned> WindowInterfaceFactory::getDefaultWindowSize(zuq::
     {
     case WindowClass::pushButton:
     case WindowClass::splitButton:
-    case WindowClass::linkControl:
-        return {buttonWidth, buttonHeight};
-    case WindowClass::checkBox:
-        return {0, buttonHeight};
-    case WindowClass::editBox:
-        return {0, editHeight};
-    default:
-        return {0, 0};
+    case WindowClass::linkControl: return {buttonWidth, buttonHeight};
+    case WindowClass::checkBox: return {0, buttonHeight};
+    case WindowClass::editBox: return {0, editHeight};
+    default: return {0, 0};
     }
 }
 

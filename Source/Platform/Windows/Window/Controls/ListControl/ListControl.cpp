@@ -141,8 +141,7 @@ std::optional<LRESULT> ListControl<W, C>::onHeaderNotification(NMHDR& header, WP
         ListControlNotificationProcessor::processHeaderNotification(header);
         return result;
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -269,15 +268,9 @@ void ListControl<W, C>::setColumnHeaderDragDropState(int state)
     auto style = static_cast<DWORD>(SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
     switch (state)
     {
-    case headerDragDropOn:
-        style |= LVS_EX_HEADERDRAGDROP;
-        break;
-    case headerDragDropOff:
-        style &= ~static_cast<DWORD>(LVS_EX_HEADERDRAGDROP);
-        break;
-    default:
-        assert::fail("Unknown column header drag-drop state.");
-        return;
+    case headerDragDropOn: style |= LVS_EX_HEADERDRAGDROP; break;
+    case headerDragDropOff: style &= ~static_cast<DWORD>(LVS_EX_HEADERDRAGDROP); break;
+    default: assert::fail("Unknown column header drag-drop state."); return;
     }
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, style);
 }

@@ -174,9 +174,7 @@ void ListControlHeader::showOrHideColumn(ColumnVisibilityState state, std::size_
         item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
         item.cxy = 0;
         break;
-    default:
-        assert::fail("Unknown visibility state.");
-        return;
+    default: assert::fail("Unknown visibility state."); return;
     }
     SendMessageW(hwnd(), HDM_SETITEMW, column, reinterpret_cast<LPARAM>(&item));
 }

@@ -34,12 +34,9 @@ int formatOf(zuq::ui::ListControl const& list, std::size_t column)
         return LVCFMT_LEFT;
     switch (*alignment)
     {
-    case Alignment::left:
-        return LVCFMT_LEFT;
-    case Alignment::right:
-        return LVCFMT_RIGHT;
-    case Alignment::centre:
-        return LVCFMT_CENTER;
+    case Alignment::left: return LVCFMT_LEFT;
+    case Alignment::right: return LVCFMT_RIGHT;
+    case Alignment::centre: return LVCFMT_CENTER;
     }
     assert::fail("Uknown alignment");
     return LVCFMT_LEFT;

@@ -87,18 +87,12 @@ private:
     {
         switch (field)
         {
-        case Group::headerField:
-            return 0;
-        case Group::footerField:
-            return 1;
-        case Group::taskField:
-            return 2;
-        case Group::subtitleField:
-            return 3;
-        case Group::descriptionTopField:
-            return 4;
-        default:
-            return 5;
+        case Group::headerField: return 0;
+        case Group::footerField: return 1;
+        case Group::taskField: return 2;
+        case Group::subtitleField: return 3;
+        case Group::descriptionTopField: return 4;
+        default: return 5;
         }
     }
     void addState(UINT state)
@@ -112,17 +106,10 @@ private:
         m_group.mask |= LVGF_ALIGN;
         switch (alignment)
         {
-        case Group::centre:
-            m_group.uAlign |= centre;
-            break;
-        case Group::left:
-            m_group.uAlign |= left;
-            break;
-        case Group::right:
-            m_group.uAlign |= right;
-            break;
-        default:
-            break;
+        case Group::centre: m_group.uAlign |= centre; break;
+        case Group::left: m_group.uAlign |= left; break;
+        case Group::right: m_group.uAlign |= right; break;
+        default: break;
         }
     }
 

@@ -82,8 +82,7 @@ std::optional<bool> ListControlImpl::onMouseButtonEvent(MouseButtonEvent event, 
     switch (event)
     {
     case MouseButtonEvent::leftDown:
-    case MouseButtonEvent::rightDown:
-        return boOnLeftOrRightMouseButtonDown(event, keyFlags, position, data);
+    case MouseButtonEvent::rightDown: return boOnLeftOrRightMouseButtonDown(event, keyFlags, position, data);
     case MouseButtonEvent::leftDoubleClick:
     {
         auto const hit = subItemHit(data.hwnd(), position);
@@ -92,8 +91,7 @@ std::optional<bool> ListControlImpl::onMouseButtonEvent(MouseButtonEvent event, 
         data.uiList->onItemDoubleClicked(cellInfo(hit.iItem, hit.iSubItem, data));
         return true;
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

@@ -53,9 +53,7 @@ void ListControlImpl::setViewType(ViewType type, ListControlData const& data)
     case ViewType::icon:
         SetWindowLongPtrW(list, GWL_STYLE, style & ~static_cast<DWORD>(LVS_REPORT | LVS_OWNERDRAWFIXED));
         break;
-    default:
-        SetWindowLongPtrW(list, GWL_STYLE, style);
-        break;
+    default: SetWindowLongPtrW(list, GWL_STYLE, style); break;
     }
 }
 

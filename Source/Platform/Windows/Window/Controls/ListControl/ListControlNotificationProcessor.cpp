@@ -89,8 +89,7 @@ ListControlNotificationProcessor::Answer ListControlNotificationProcessor::proce
     HWND const sender = header.hwndFrom;
     switch (header.code)
     {
-    case LVN_GETDISPINFOW:
-        return {true, onGetDispInfo(reinterpret_cast<NMLVDISPINFOW&>(header))};
+    case LVN_GETDISPINFOW: return {true, onGetDispInfo(reinterpret_cast<NMLVDISPINFOW&>(header))};
     case LVN_BEGINLABELEDITW:
         // The list view's own edit control is never used.
         return {true, LRESULT{1}};
@@ -106,9 +105,7 @@ ListControlNotificationProcessor::Answer ListControlNotificationProcessor::proce
             list->onColumnHeaderClicked(
                 static_cast<std::size_t>(std::max(0, reinterpret_cast<NMLISTVIEW const&>(header).iSubItem)));
         return {true, std::nullopt};
-    case LVN_LINKCLICK:
-        onLinkClick(reinterpret_cast<NMLVLINK const&>(header));
-        return {true, std::nullopt};
+    case LVN_LINKCLICK: onLinkClick(reinterpret_cast<NMLVLINK const&>(header)); return {true, std::nullopt};
     case LVN_ITEMCHANGED:
     {
         auto const& change = reinterpret_cast<NMLISTVIEW const&>(header);
@@ -128,8 +125,7 @@ ListControlNotificationProcessor::Answer ListControlNotificationProcessor::proce
             return {true, onItemChanged(change)};
         return {true, std::nullopt};
     }
-    default:
-        return {true, std::nullopt};
+    default: return {true, std::nullopt};
     }
 }
 
@@ -199,8 +195,7 @@ ListControlNotificationProcessor::processHeaderNotification(NMHDR& header)
             SendMessageW(parent, LVM_SETCOLUMNWIDTH, change.iItem, narrowestColumn);
         return {true, std::nullopt};
     }
-    default:
-        return {false, std::nullopt};
+    default: return {false, std::nullopt};
     }
 }
 
