@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ui/DeviceContext.h" // CheckBoxAlignment: where a cell's check box sits
 #include "Ui/Export.h"
 
 #include <cstdint>
@@ -22,14 +23,6 @@ enum class ItemSelectionMode : std::uint32_t
     none = 0,
 };
 } // namespace listcontrolenums
-
-// Where a cell's check box sits.
-enum class CheckBoxAlignment : int
-{
-    left = 0,
-    right = 1,
-    centre = 2,
-};
 
 // One list-view group. `fields` tells which members are in use; with
 // `keepLengthsZero` set an empty header makes the group header-less.

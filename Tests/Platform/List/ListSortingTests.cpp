@@ -1,6 +1,7 @@
 #include "ListFixture.h"
 
 #include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
+#include "Ui/DrawRecords.h"
 
 namespace zuq::test
 {
@@ -104,6 +105,28 @@ TEST_F(ListTest, CheckBoxColumnsSortByState)
     control().setCheckBoxColumn(0, true, zuq::ui::CheckBoxAlignment::centre, nullptr, nullptr);
     control().performSort(0);
     EXPECT_EQ(shownRows(), (std::vector<std::size_t>{2, 3, 1, 0}));
+}
+
+TEST_F(ListTest, RowsWithoutTextsSortByTheirOwnerDrawnKeys)
+{
+    cells = {{""}, {""}, {""}};
+    makeList(1, 3);
+    control().performSort(0);
+    EXPECT_EQ(shownRows(), (std::vector<std::size_t>{0, 1, 2})) << "without a handler all are equal";
+    zuq::ui::OwnerDrawData::SortKey const keys[] = {30, 10, 20};
+    list().ownerDrawEvent.add(
+        [&](auto&, zuq::ui::OwnerDrawData& data)
+        {
+            EXPECT_TRUE(data.isUsedForSortingListControlColumns());
+            data.setListControlColumnSortKey(keys[data.getItemIndex()], 0);
+            return true;
+        });
+    control().performSort(0);
+    EXPECT_EQ(shownRows(), (std::vector<std::size_t>{1, 2, 0}));
+    control().setSortingByAscendingOrder(false);
+    control().performSort(0);
+    EXPECT_EQ(shownRows(), (std::vector<std::size_t>{0, 2, 1}));
+    list().ownerDrawEvent.clear();
 }
 
 TEST_F(ListTest, DisablingSortingRestoresTheUnsortedOrder)

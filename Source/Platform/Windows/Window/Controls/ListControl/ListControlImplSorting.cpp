@@ -6,6 +6,7 @@
 #include "Core/String/String.h"
 #include "Platform/Windows/Utility/ExceptionGuard.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlRows.h"
+#include "Platform/Windows/Window/OwnerDrawData.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -66,6 +67,26 @@ int compareStates(std::optional<zuq::ui::CheckState> const& state1,
     return same;
 }
 
+// Rows without texts sort by the keys their owner-draw handler reports
+// when asked to draw them for sorting.
+int compareSortKeys(std::size_t row1, std::size_t row2, std::size_t column, zuq::ui::ListControl& list)
+{
+    if (!list.ownerDrawEvent.hasHandlers())
+        return same;
+    int const id = list.hasInterface() ? list.getInterface().getDialogControlId() : 0;
+    auto const keyOf = [&](std::size_t row)
+    {
+        OwnerDrawData sorting(id, row, column);
+        list.ownerDrawEvent.fire(sorting);
+        return sorting.getListControlColumnSortKey();
+    };
+    auto const key1 = keyOf(row1);
+    auto const key2 = keyOf(row2);
+    if (key1 == key2)
+        return same;
+    return key1 < key2 ? before : after;
+}
+
 int compareRows(std::size_t row1, std::size_t row2, SortRecord const& record)
 {
     auto const& data = *record.data;
@@ -87,7 +108,7 @@ int compareRows(std::size_t row1, std::size_t row2, SortRecord const& record)
     }
     zuq::ui::ListControl::ItemInfo info1{row1, column, 0, true, false};
     zuq::ui::ListControl::ItemInfo info2{row2, column, 0, true, false};
-    auto const& list = *data.uiList;
+    auto& list = *data.uiList;
     auto const text1 = list.getItemText(info1);
     auto const text2 = list.getItemText(info2);
     if (control.hasCheckBoxColumns() && control.getCheckBoxColumn(column))
@@ -99,6 +120,8 @@ int compareRows(std::size_t row1, std::size_t row2, SortRecord const& record)
         if (text1.empty() && text2.empty())
             return same;
     }
+    if (text1.empty() && text2.empty())
+        return directed(compareSortKeys(row1, row2, column, *data.uiList), ascending);
     return directed(ListControlImpl::compareTexts(text1, text2), ascending);
 }
 } // namespace
