@@ -1,5 +1,7 @@
 #include "ListFixture.h"
 
+#include "Ui/Window/LabelEditState.h"
+
 namespace zuq::test
 {
 
@@ -79,6 +81,51 @@ TEST_F(ListTest, ContextMenuPlacesAndNamesTheCell)
     auto const* header = dynamic_cast<zuq::ui::ListControlHeaderContextMenuInfo const*>(info.get());
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->getColumn(), 1u);
+}
+
+namespace
+{
+// An editer that only counts how its edits end.
+class CountingEditer : public zuq::ui::WindowLabelEditer
+{
+public:
+    CountingEditer(zuq::ui::LabelEditState& state, int& stops)
+        : m_state(state)
+        , m_stops(stops)
+    {
+    }
+    bool onKeyDown(int) override { return true; }
+    void stopEditing(bool) override
+    {
+        ++m_stops;
+        m_state.vOnStopped();
+    }
+
+private:
+    zuq::ui::LabelEditState& m_state;
+    int& m_stops;
+};
+} // namespace
+
+TEST_F(ListTest, ScrollingEndsOnlyThisListsEdit)
+{
+    makeList(1, 2);
+    int stops = 0;
+    auto& state = factory().labelEditState();
+    state.setLabelEditer(zuq::ui::WindowClass::treeControl, std::make_unique<CountingEditer>(state, stops));
+    state.setLabelEditer(zuq::ui::WindowClass::listControl, std::make_unique<CountingEditer>(state, stops));
+    HWND const tree = CreateWindowExW(0, WC_TREEVIEWW, L"", WS_CHILD, 0, 0, 50, 50, parentHwnd(), nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+    state.vOnStarted(zuq::platform::windows::WindowHandle(tree));
+    list().getInterface().onScroll(true, zuq::ui::ScrollCode::endScroll);
+    EXPECT_EQ(stops, 0) << "a tree's edit is not the list's";
+    state.vOnStopped();
+    state.vOnStarted(zuq::platform::windows::WindowHandle(listHwnd()));
+    list().getInterface().onScroll(true, zuq::ui::ScrollCode::endScroll);
+    EXPECT_EQ(stops, 1);
+    if (state.isActive())
+        state.vOnStopped();
+    DestroyWindow(tree);
 }
 
 } // namespace zuq::test

@@ -156,8 +156,10 @@ bool ListControlImpl::onScroll(bool, zuq::ui::ScrollCode code, ListControlData c
 {
     if (!isAttached(data))
         return true;
+    // Only this list's own edit ends: a tree's edit elsewhere goes on.
     auto* factory = zuq::ui::details::WindowInterfaceFactory::getCurrent();
-    if (factory != nullptr && factory->labelEditState().isActive())
+    if (factory != nullptr && factory->labelEditState().isActive() &&
+        factory->labelEditState().getWindowHandle().isSame(data.handle))
         factory->labelEditState().stop(true);
     if (code == zuq::ui::ScrollCode::endScroll && isVirtual(data))
         InvalidateRect(data.hwnd(), nullptr, TRUE);
