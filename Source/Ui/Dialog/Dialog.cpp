@@ -2,6 +2,7 @@
 
 #include "Core/Assert/Assert.h"
 #include "Ui/Controls/Button.h"
+#include "Ui/Controls/ListControl.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 #include "Ui/Window/ChildWindowManager.h"
 #include "Ui/Window/WindowHandle.h"
@@ -35,6 +36,7 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     case WindowClass::pushButton:
     case WindowClass::splitButton:
     case WindowClass::radioButton: return std::make_shared<Button>();
+    case WindowClass::listControl: return std::make_shared<ListControl>();
     case WindowClass::staticText: return std::make_shared<StaticControlBase>();
     case WindowClass::groupBox:
     case WindowClass::spin: return std::make_shared<DialogControl>();
