@@ -2,6 +2,7 @@
 
 #include "Pages/DialogPage.h"
 #include "Pages/ImagePage.h"
+#include "Pages/ListPage.h"
 #include "Pages/SystemPage.h"
 
 namespace zuq::gallery
@@ -12,6 +13,7 @@ std::vector<Page> const& pages()
     static std::vector<Page> const s_pages = {
         {L"Dialogs", &createDialogPage},
         {L"Images", &createImagePage},
+        {L"List", &createListPage},
         {L"System", &createSystemPage},
     };
     return s_pages;
