@@ -3,6 +3,7 @@
 #include "Pages/ControlsPage.h"
 #include "Pages/DialogPage.h"
 #include "Pages/ImagePage.h"
+#include "Pages/ListPage.h"
 #include "Pages/SystemPage.h"
 
 namespace zuq::gallery
@@ -14,6 +15,7 @@ std::vector<Page> const& pages()
         {L"Controls", &createControlsPage},
         {L"Dialogs", &createDialogPage},
         {L"Images", &createImagePage},
+        {L"List", &createListPage},
         {L"System", &createSystemPage},
     };
     return s_pages;

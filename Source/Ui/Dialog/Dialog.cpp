@@ -8,6 +8,7 @@
 #include "Ui/Controls/EditBox.h"
 #include "Ui/Controls/ImageControl.h"
 #include "Ui/Controls/ListBox.h"
+#include "Ui/Controls/ListControl.h"
 #include "Ui/Controls/OwnerDrawControl.h"
 #include "Ui/Controls/SplitButton.h"
 #include "Ui/Controls/Trackbar.h"
@@ -49,6 +50,7 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     case WindowClass::dateTimePicker: return std::make_shared<DateTimePicker>();
     case WindowClass::listBox: return std::make_shared<ListBox>();
     case WindowClass::comboBox: return std::make_shared<ComboBox>();
+    case WindowClass::listControl: return std::make_shared<ListControl>();
     case WindowClass::staticText: return std::make_shared<StaticControlBase>();
     case WindowClass::groupBox:
     case WindowClass::spin: return std::make_shared<DialogControl>();

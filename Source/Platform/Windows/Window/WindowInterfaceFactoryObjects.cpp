@@ -2,6 +2,8 @@
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 
 #include "Core/Assert/Assert.h"
+#include "Platform/Windows/Window/Controls/ListControl/ListControl.h"
+#include "Platform/Windows/Window/Controls/ListControl/ListControlHeader.h"
 #include "Platform/Windows/Window/Dialog/Dialog.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Platform/Windows/Window/Controls/StandardControls.h"
@@ -18,6 +20,8 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     using zuq::ui::WindowClass;
     switch (windowClass)
     {
+    case WindowClass::listControl: return std::make_unique<ListControl<Window, DialogControl>>();
+    case WindowClass::header: return std::make_unique<ListControlHeader>();
     case WindowClass::dialog: return std::make_unique<Dialog>();
     case WindowClass::groupBox:
     case WindowClass::staticText:

@@ -2,6 +2,7 @@
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 #include "Platform/Windows/Window/Controls/SplitButtonDropDown.h"
 
+#include "Platform/Windows/Window/Controls/ListControl/ListControlNotificationProcessor.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 #include "Ui/Dialog/Dialog.h"
@@ -28,6 +29,8 @@ INT_PTR onHelp(zuq::ui::Dialog& uiDialog)
 
 INT_PTR DialogCallback::iOnNotify(HWND dialog, std::shared_ptr<zuq::ui::Dialog>& uiDialog, NMHDR& header)
 {
+    if (auto const list = ListControlNotificationProcessor::processNotification(dialog, header); list.first)
+        return list.second ? (setMessageResult(dialog, *list.second), static_cast<INT_PTR>(*list.second)) : 0;
     switch (header.code)
     {
     case TTN_GETDISPINFOW: return iOnToolTipGetDispInfo(reinterpret_cast<NMTTDISPINFOW&>(header));
