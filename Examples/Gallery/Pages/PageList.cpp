@@ -12,11 +12,8 @@ namespace zuq::gallery
 std::vector<Page> const& pages()
 {
     static std::vector<Page> const s_pages = {
-        {L"Controls", &createControlsPage},
-        {L"Dialogs", &createDialogPage},
-        {L"Images", &createImagePage},
-        {L"List", &createListPage},
-        {L"System", &createSystemPage},
+        {L"Controls", &createControlsPage}, {L"Dialogs", &createDialogPage}, {L"Images", &createImagePage},
+        {L"List", &createListPage},         {L"System", &createSystemPage},
     };
     return s_pages;
 }
