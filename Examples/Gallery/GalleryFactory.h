@@ -23,6 +23,9 @@ public:
     std::shared_ptr<zuq::ui::Dialog> pDialogFromHandle(zuq::ui::WindowHandle const& handle,
                                                        bool create) override;
     std::unique_ptr<zuq::ui::WindowHandle> getModalDialogBoxBeingDisplayed() override;
+    // Popup menus are the host's to show: here as Win32 popup menus.
+    bool boPopupMenuShow(zuq::ui::PopupMenu const& menu, zuq::ui::Position const& position, int& selected,
+                         zuq::ui::WindowHandle const& owner) override;
 
     // A dialog about to be created is announced first: the dialog procedure
     // asks for it before CreateDialogParam returns.

@@ -61,6 +61,8 @@ std::shared_ptr<T> make(PageState& page, HWND parent, char const* className, uns
         return nullptr;
     if (!text.empty())
         control->getInterface().setText(text);
+    // The dialog lends its children its default font.
+    page.dialog->getInterface().setChildWindowDefaultFont(control->getInterface());
     page.controls.push_back(control);
     return control;
 }
