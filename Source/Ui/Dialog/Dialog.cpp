@@ -2,6 +2,7 @@
 
 #include "Core/Assert/Assert.h"
 #include "Ui/Controls/Button.h"
+#include "Ui/Controls/TreeControl.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 #include "Ui/Window/ChildWindowManager.h"
 #include "Ui/Window/WindowHandle.h"
@@ -25,6 +26,8 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     case WindowClass::pushButton:
     case WindowClass::splitButton:
         return std::make_shared<Button>();
+    case WindowClass::treeControl:
+        return std::make_shared<TreeControl>();
     case WindowClass::groupBox:
     case WindowClass::staticText:
     case WindowClass::spin:

@@ -3,6 +3,7 @@
 
 #include "Core/Assert/Assert.h"
 #include "Core/Utility/Exception.h"
+#include "Platform/Windows/Controls/Tree/TreeControlLabelEditer.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Ui/DeviceContext.h"
 #include "Ui/Dialog/Dialog.h"
@@ -109,6 +110,9 @@ void WindowInterfaceFactory::vSystemStart()
 {
     Gdiplus::GdiplusStartupInput const input;
     Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr);
+    if (!m_labelEditState.hasLabelEditer(zuq::ui::WindowClass::treeControl))
+        m_labelEditState.setLabelEditer(zuq::ui::WindowClass::treeControl,
+                                        std::make_unique<TreeControlLabelEditer>(m_labelEditState));
 }
 
 void WindowInterfaceFactory::vSystemStop()

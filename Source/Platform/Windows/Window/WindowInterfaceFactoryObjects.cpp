@@ -2,6 +2,7 @@
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 
 #include "Core/Assert/Assert.h"
+#include "Platform/Windows/Controls/Tree/TreeControl.h"
 #include "Platform/Windows/Window/Window.h"
 
 namespace zuq::platform::windows
@@ -16,6 +17,8 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     using zuq::ui::WindowClass;
     switch (windowClass)
     {
+    case WindowClass::treeControl:
+        return std::make_unique<TreeControl<Window, DialogControl>>();
     case WindowClass::groupBox:
     case WindowClass::staticText:
     case WindowClass::spin:
