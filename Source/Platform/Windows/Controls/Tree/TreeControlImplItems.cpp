@@ -77,6 +77,18 @@ bool TreeControlImpl::deleteNode(Node const& node, WindowHandle const& handle)
     HTREEITEM const item = hItemFind(node, handle);
     if (item == nullptr)
         return false;
+    // The caret leaves the subtree before it goes, so that its node is
+    // reported deselected while it still lives (the tree view's own choice
+    // of a new caret reports nothing for the old one here).
+    if (HTREEITEM const caret = caretItem(hwnd); caret != nullptr && isWithin(hwnd, caret, item))
+    {
+        HTREEITEM next = nextSibling(hwnd, item);
+        if (next == nullptr)
+            next = nextItem(hwnd, item, TVGN_PREVIOUS);
+        if (next == nullptr)
+            next = parentItem(hwnd, item);
+        selectCaret(hwnd, next);
+    }
     std::vector<Node*> deselected;
     bool const deleted = deleteItem(hwnd, item, &deselected);
     // The host frees the nodes only after their items are gone, so the

@@ -171,16 +171,16 @@ void TreeControlImpl::onSelectionChanged(NMTREEVIEWW& notification, TreeControlD
                   "Notification window handle doesn't correspond to our tree control.");
     HTREEITEM const oldItem = notification.itemOld.hItem;
     HTREEITEM const newItem = notification.itemNew.hItem;
-    // The caret is never part of the additional selection as well.
-    if (newItem != nullptr)
-        m_additionalSelection.erase(newItem);
+    // The caret is never part of the additional selection as well; an item
+    // that moves from there to the caret stays selected, without a report.
+    bool const wasSelected = newItem != nullptr && m_additionalSelection.erase(newItem) != 0;
     if (!m_deletingAll && oldItem != nullptr)
     {
         if (m_anchor == oldItem)
             m_anchor = nullptr;
         reportDeselected(nodeFromParam(notification.itemOld.lParam), data);
     }
-    if (newItem != nullptr && !m_caretByCtrlClick && !m_deletingAll)
+    if (newItem != nullptr && !wasSelected && !m_caretByCtrlClick && !m_deletingAll)
         reportSelected(nodeFromParam(notification.itemNew.lParam), data);
 }
 
