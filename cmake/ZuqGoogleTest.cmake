@@ -23,5 +23,7 @@ function(zuq_add_test_program)
     set_tests_properties(${cases} PROPERTIES
         TIMEOUT ${ZUQ_TEST_TIMEOUT}
         RESOURCE_GROUPS "runner:1"
+        # A case that GTEST_SKIP()s shows as skipped, not passed.
+        SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
         ENVIRONMENT "ZUQ_WINE_ROOT=${CMAKE_BINARY_DIR}/wine")
 endfunction()

@@ -10,6 +10,9 @@ target_compile_definitions(zuq_options INTERFACE
     $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 target_compile_options(zuq_options INTERFACE
     -Wall -Wextra -Wpedantic -Werror -Wno-cast-function-type -Wno-missing-field-initializers
+    # GCC 12 reports false overlaps in inlined std::string concatenation when
+    # optimising (its bug 105329).
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>
     $<$<BOOL:${ZUQ_UBSAN}>:-fsanitize=undefined -fsanitize-undefined-trap-on-error>)
 target_link_options(zuq_options INTERFACE
     -Wl,--no-undefined -Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)

@@ -4,10 +4,12 @@
 #include <functional>
 #include <string_view>
 
-// windows.h defines MessageBox as a macro; keep it away from these names
-// wherever this header is included.
-#pragma push_macro("MessageBox")
+// windows.h defines MessageBox as a macro, which would rename this class
+// wherever it is used: the macro stays undefined after this header (use
+// MessageBoxW by its own name).
+#ifdef MessageBox
 #undef MessageBox
+#endif
 
 namespace zuq::ui
 {
@@ -67,4 +69,3 @@ public:
 
 } // namespace zuq::ui
 
-#pragma pop_macro("MessageBox")

@@ -15,8 +15,18 @@ void send(INPUT const& input)
     SendInput(1, &copy, sizeof(INPUT));
 }
 
+// Wine's system timer (WM_SYSTIMER): it tracks the mouse for a control
+// that asked for WM_MOUSELEAVE and fires every few milliseconds for as long
+// as the cursor rests on that control.
+constexpr UINT s_systemTimerMessage = 0x118;
+
+bool isTimerMessage(UINT message)
+{
+    return message == WM_TIMER || message == s_systemTimerMessage;
+}
+
 // Input reaches the window through the X server and back: pump until the
-// queue is empty twice in a row.
+// queue is empty twice in a row. Timers never end, so they do not count.
 void settle()
 {
     for (int quiet = 0; quiet < 2;)
@@ -26,7 +36,8 @@ void settle()
         {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
-            quiet = 0;
+            if (!isTimerMessage(msg.message))
+                quiet = 0;
             continue;
         }
         ++quiet;
@@ -38,12 +49,9 @@ DWORD downFlag(MouseButton button)
 {
     switch (button)
     {
-    case MouseButton::middle:
-        return MOUSEEVENTF_MIDDLEDOWN;
-    case MouseButton::right:
-        return MOUSEEVENTF_RIGHTDOWN;
-    default:
-        return MOUSEEVENTF_LEFTDOWN;
+    case MouseButton::middle: return MOUSEEVENTF_MIDDLEDOWN;
+    case MouseButton::right: return MOUSEEVENTF_RIGHTDOWN;
+    default: return MOUSEEVENTF_LEFTDOWN;
     }
 }
 
@@ -51,12 +59,9 @@ DWORD upFlag(MouseButton button)
 {
     switch (button)
     {
-    case MouseButton::middle:
-        return MOUSEEVENTF_MIDDLEUP;
-    case MouseButton::right:
-        return MOUSEEVENTF_RIGHTUP;
-    default:
-        return MOUSEEVENTF_LEFTUP;
+    case MouseButton::middle: return MOUSEEVENTF_MIDDLEUP;
+    case MouseButton::right: return MOUSEEVENTF_RIGHTUP;
+    default: return MOUSEEVENTF_LEFTUP;
     }
 }
 

@@ -7,31 +7,67 @@
 #include <gdiplus.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace
 {
 
-// Creates, paints and destroys one of each common control, so that the
-// objects that user32 and comctl32 make once per process exist before the
-// first test counts GDI objects.
+// The first visible top-level window, the first DCs of a window and of the
+// screen, the first drop-down list and the system colour brushes make GDI
+// objects that stay for the life of the process. Made here once, before the
+// first test counts GDI objects, they are not taken for a test's leak.
 void warmUpCommonControls()
 {
     HWND const host = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200,
                                       nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    wchar_t const* classes[] = {WC_BUTTONW,      WC_EDITW,      WC_LISTBOXW,         WC_COMBOBOXW,
-                                WC_LISTVIEWW,    WC_TREEVIEWW,  WC_HEADERW,          WC_STATICW,
-                                TRACKBAR_CLASSW, UPDOWN_CLASSW, DATETIMEPICK_CLASSW, TOOLTIPS_CLASSW};
-    for (auto const* name : classes)
+    SetForegroundWindow(host);
+    struct Control
     {
-        HWND child = CreateWindowExW(0, name, L"x", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, host, nullptr,
-                                     GetModuleHandleW(nullptr), nullptr);
+        wchar_t const* className;
+        DWORD style;
+    } const controls[] = {
+        {WC_BUTTONW, 0},
+        {WC_EDITW, 0},
+        {WC_LISTBOXW, 0},
+        {WC_COMBOBOXW, CBS_DROPDOWNLIST},
+        {WC_COMBOBOXW, CBS_DROPDOWN},
+        {WC_LISTVIEWW, LVS_REPORT},
+        {WC_TREEVIEWW, 0},
+        {WC_HEADERW, 0},
+        {WC_STATICW, 0},
+        {TRACKBAR_CLASSW, 0},
+        {UPDOWN_CLASSW, 0},
+        {DATETIMEPICK_CLASSW, 0},
+        {TOOLTIPS_CLASSW, 0},
+    };
+    for (auto const& control : controls)
+    {
+        HWND const child = CreateWindowExW(0, control.className, L"x", WS_CHILD | WS_VISIBLE | control.style,
+                                           0, 0, 100, 100, host, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetFocus(child); // a focused control draws its focus rectangle
         UpdateWindow(child);
+        zuq::test::pumpMessages();
         DestroyWindow(child);
     }
+    // Focus moving between buttons starts their themed transitions.
+    HWND const first = CreateWindowExW(0, WC_BUTTONW, L"a", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 50, 20,
+                                       host, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND const second = CreateWindowExW(0, WC_BUTTONW, L"b", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 30, 50,
+                                        20, host, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetFocus(first);
+    zuq::test::pumpMessages();
+    SetFocus(second);
+    zuq::test::pumpMessages();
+    EnableWindow(second, FALSE);
+    zuq::test::pumpMessages();
+    DestroyWindow(first);
+    DestroyWindow(second);
     UpdateWindow(host);
+    ReleaseDC(host, GetDC(host));
+    ReleaseDC(nullptr, GetDC(nullptr));
+    zuq::test::pumpMessages();
     DestroyWindow(host);
     zuq::test::pumpMessages();
-    // The system colour brushes are made on first use.
     for (int element = 0; element <= COLOR_MENUBAR; ++element)
         GetSysColorBrush(element);
 }

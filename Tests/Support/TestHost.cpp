@@ -45,6 +45,18 @@ LRESULT CALLBACK hostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
+std::vector<std::pair<std::size_t, int>> liveGdiCells()
+{
+    std::vector<std::pair<std::size_t, int>> cells;
+    auto const* table = gdiHandleTable();
+    for (std::size_t i = 0; table != nullptr && i < s_gdiTableCells; ++i)
+    {
+        if (table[i].type != 0)
+            cells.emplace_back(i, table[i].type);
+    }
+    return cells;
+}
+
 int countGdiObjects()
 {
     auto const* table = gdiHandleTable();
@@ -112,6 +124,7 @@ void HostTest::SetUp()
         });
     pumpMessages();
     m_gdiBefore = countGdiObjects();
+    m_gdiCellsBefore = liveGdiCells();
     m_windowsBefore = countThreadWindows();
 }
 
@@ -181,7 +194,19 @@ void HostTest::TearDown()
 
     EXPECT_EQ(countThreadWindows(), m_windowsBefore) << "windows outlived the test";
     // Fewer objects than before is no leak: the system may drop a cached one.
-    EXPECT_LE(countGdiObjects(), m_gdiBefore) << "GDI objects leaked";
+    // Some objects are freed a moment later, by a timer of their owner.
+    waitFor([this] { return countGdiObjects() <= m_gdiBefore; }, std::chrono::milliseconds(1000));
+    if (countGdiObjects() > m_gdiBefore)
+    {
+        std::string kinds;
+        for (auto const& cell : liveGdiCells())
+        {
+            if (std::find(m_gdiCellsBefore.begin(), m_gdiCellsBefore.end(), cell) == m_gdiCellsBefore.end())
+                kinds += " " + std::to_string(cell.second);
+        }
+        ADD_FAILURE() << "GDI objects leaked: " << countGdiObjects() - m_gdiBefore << " (cell types" << kinds
+                      << ")";
+    }
     EXPECT_NE(HeapValidate(GetProcessHeap(), 0, nullptr), FALSE) << "the process heap is damaged";
 }
 

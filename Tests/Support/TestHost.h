@@ -17,6 +17,9 @@ namespace zuq::test
 // handle table. (GetGuiResources answers 0 under Wine, so it cannot be used.)
 int countGdiObjects();
 
+// The live cells of that table: {index, object type}.
+std::vector<std::pair<std::size_t, int>> liveGdiCells();
+
 // Windows of this thread, top-level and children.
 int countThreadWindows();
 
@@ -61,6 +64,7 @@ private:
     std::vector<std::string> m_origins;
     std::vector<std::pair<std::string, int>> m_expected;
     int m_gdiBefore = 0;
+    std::vector<std::pair<std::size_t, int>> m_gdiCellsBefore;
     int m_windowsBefore = 0;
     HWND m_host = nullptr;
 };

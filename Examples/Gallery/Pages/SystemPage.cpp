@@ -12,7 +12,6 @@
 #include <memory>
 #include <sstream>
 
-#undef MessageBox
 
 namespace zuq::gallery
 {
@@ -92,10 +91,19 @@ std::string versionFigures()
 
 std::string gdiFigures()
 {
-    static std::map<GdiType, char const*> const names = {
-        {GdiType::Bitmap, "bitmaps"}, {GdiType::Brush, "brushes"},    {GdiType::Dc, "DCs"},
-        {GdiType::Font, "fonts"},     {GdiType::MemDc, "memory DCs"}, {GdiType::Pen, "pens"},
-        {GdiType::Region, "regions"}, {GdiType::Palette, "palettes"}};
+    struct Name
+    {
+        char const* one;
+        char const* many;
+    };
+    static std::map<GdiType, Name> const names = {{GdiType::Bitmap, {"bitmap", "bitmaps"}},
+                                                  {GdiType::Brush, {"brush", "brushes"}},
+                                                  {GdiType::Dc, {"DC", "DCs"}},
+                                                  {GdiType::Font, {"font", "fonts"}},
+                                                  {GdiType::MemDc, {"memory DC", "memory DCs"}},
+                                                  {GdiType::Pen, {"pen", "pens"}},
+                                                  {GdiType::Region, {"region", "regions"}},
+                                                  {GdiType::Palette, {"palette", "palettes"}}};
     try
     {
         auto const objects = gdiresources::GdiResources::getObjects();
@@ -104,7 +112,8 @@ std::string gdiFigures()
         for (auto const& [type, count] : gdiresources::GdiResources::getCount(objects))
         {
             auto const name = names.find(type);
-            text << ", " << count << ' ' << (name != names.end() ? name->second : "others");
+            Name const kind = name != names.end() ? name->second : Name{"other", "others"};
+            text << ", " << count << ' ' << (count == 1 ? kind.one : kind.many);
         }
         return text.str();
     }
@@ -128,20 +137,13 @@ char const* buttonName(Box::ButtonHit hit)
 {
     switch (hit)
     {
-    case Box::ButtonHit::Ok:
-        return "OK";
-    case Box::ButtonHit::Cancel:
-        return "Cancel";
-    case Box::ButtonHit::Retry:
-        return "Retry";
-    case Box::ButtonHit::Yes:
-        return "Yes";
-    case Box::ButtonHit::No:
-        return "No";
-    case Box::ButtonHit::TryAgain:
-        return "Try again";
-    case Box::ButtonHit::Continue:
-        return "Continue";
+    case Box::ButtonHit::Ok: return "OK";
+    case Box::ButtonHit::Cancel: return "Cancel";
+    case Box::ButtonHit::Retry: return "Retry";
+    case Box::ButtonHit::Yes: return "Yes";
+    case Box::ButtonHit::No: return "No";
+    case Box::ButtonHit::TryAgain: return "Try again";
+    case Box::ButtonHit::Continue: return "Continue";
     }
     return "an unknown button";
 }
@@ -202,20 +204,14 @@ LRESULT CALLBACK pageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
-    case WM_NCCREATE:
-        adoptState(page, *reinterpret_cast<CREATESTRUCTW*>(lParam));
-        break;
-    case WM_CREATE:
-        return onCreate(page, *reinterpret_cast<CREATESTRUCTW*>(lParam)) ? 0 : -1;
-    case WM_COMMAND:
-        onCommand(page, LOWORD(wParam), HIWORD(wParam));
-        return 0;
+    case WM_NCCREATE: adoptState(page, *reinterpret_cast<CREATESTRUCTW*>(lParam)); break;
+    case WM_CREATE: return onCreate(page, *reinterpret_cast<CREATESTRUCTW*>(lParam)) ? 0 : -1;
+    case WM_COMMAND: onCommand(page, LOWORD(wParam), HIWORD(wParam)); return 0;
     case WM_NCDESTROY:
         delete stateOf(page);
         SetWindowLongPtrW(page, GWLP_USERDATA, 0);
         break;
-    default:
-        break;
+    default: break;
     }
     return DefWindowProcW(page, message, wParam, lParam);
 }

@@ -33,10 +33,8 @@ int checkStateIndex(int state)
     switch (state)
     {
     case CMFCVisualManager::checkChecked:
-    case CMFCVisualManager::checkIndeterminate:
-        return state;
-    default:
-        return CMFCVisualManager::checkUnchecked;
+    case CMFCVisualManager::checkIndeterminate: return state;
+    default: return CMFCVisualManager::checkUnchecked;
     }
 }
 
@@ -51,14 +49,10 @@ UINT classicLook(Look look)
 {
     switch (look)
     {
-    case Look::disabled:
-        return DFCS_INACTIVE;
-    case Look::pressed:
-        return DFCS_PUSHED;
-    case Look::hot:
-        return DFCS_HOT;
-    default:
-        return 0;
+    case Look::disabled: return DFCS_INACTIVE;
+    case Look::pressed: return DFCS_PUSHED;
+    case Look::hot: return DFCS_HOT;
+    default: return 0;
     }
 }
 
@@ -66,12 +60,9 @@ UINT classicCheck(int stateIndex)
 {
     switch (stateIndex)
     {
-    case CMFCVisualManager::checkChecked:
-        return DFCS_BUTTONCHECK | DFCS_CHECKED;
-    case CMFCVisualManager::checkIndeterminate:
-        return DFCS_BUTTON3STATE | DFCS_CHECKED;
-    default:
-        return DFCS_BUTTONCHECK;
+    case CMFCVisualManager::checkChecked: return DFCS_BUTTONCHECK | DFCS_CHECKED;
+    case CMFCVisualManager::checkIndeterminate: return DFCS_BUTTON3STATE | DFCS_CHECKED;
+    default: return DFCS_BUTTONCHECK;
     }
 }
 

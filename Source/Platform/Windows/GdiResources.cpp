@@ -186,36 +186,21 @@ std::optional<GdiResources::Type> GdiResources::getType(void* object)
 {
     switch (GetObjectType(static_cast<HGDIOBJ>(object)))
     {
-    case OBJ_PEN:
-        return Type::Pen;
-    case OBJ_BRUSH:
-        return Type::Brush;
-    case OBJ_DC:
-        return Type::Dc;
-    case OBJ_METADC:
-        return Type::MetaDc;
-    case OBJ_PAL:
-        return Type::Palette;
-    case OBJ_FONT:
-        return Type::Font;
-    case OBJ_BITMAP:
-        return Type::Bitmap;
-    case OBJ_REGION:
-        return Type::Region;
-    case OBJ_METAFILE:
-        return Type::MetaFile;
-    case OBJ_MEMDC:
-        return Type::MemDc;
-    case OBJ_EXTPEN:
-        return Type::ExtPen;
-    case OBJ_ENHMETADC:
-        return Type::EnhMetaDc;
-    case OBJ_ENHMETAFILE:
-        return Type::EnhMetaFile;
-    case OBJ_COLORSPACE:
-        return Type::ColorSpace;
-    default:
-        return std::nullopt;
+    case OBJ_PEN: return Type::Pen;
+    case OBJ_BRUSH: return Type::Brush;
+    case OBJ_DC: return Type::Dc;
+    case OBJ_METADC: return Type::MetaDc;
+    case OBJ_PAL: return Type::Palette;
+    case OBJ_FONT: return Type::Font;
+    case OBJ_BITMAP: return Type::Bitmap;
+    case OBJ_REGION: return Type::Region;
+    case OBJ_METAFILE: return Type::MetaFile;
+    case OBJ_MEMDC: return Type::MemDc;
+    case OBJ_EXTPEN: return Type::ExtPen;
+    case OBJ_ENHMETADC: return Type::EnhMetaDc;
+    case OBJ_ENHMETAFILE: return Type::EnhMetaFile;
+    case OBJ_COLORSPACE: return Type::ColorSpace;
+    default: return std::nullopt;
     }
 }
 

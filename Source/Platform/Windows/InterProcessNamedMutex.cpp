@@ -65,14 +65,10 @@ bool InterProcessNamedMutex::tryLock(unsigned long long milliseconds)
     // The wait takes 32 bits of milliseconds.
     switch (WaitForSingleObject(m_handle, static_cast<DWORD>(milliseconds)))
     {
-    case WAIT_OBJECT_0:
-        return true;
-    case WAIT_ABANDONED:
-        throw MutexAbandonedException();
-    case WAIT_TIMEOUT:
-        return false;
-    default:
-        throw MutexWaitFailed("Failed with error code: " + std::to_string(GetLastError()));
+    case WAIT_OBJECT_0: return true;
+    case WAIT_ABANDONED: throw MutexAbandonedException();
+    case WAIT_TIMEOUT: return false;
+    default: throw MutexWaitFailed("Failed with error code: " + std::to_string(GetLastError()));
     }
 }
 

@@ -26,8 +26,12 @@ struct HelpRoute
     HWND owner;
     LONG_PTR previous;
     Info const* info;
+    // Which box added the route: the same record may be shown again from
+    // its own help function, and only the inner box's route may go with it.
+    std::uint64_t box;
 };
 std::vector<HelpRoute> s_routes;
+std::uint64_t s_lastBox = 0;
 
 HelpRoute const* innermostRoute(HWND owner)
 {
@@ -72,19 +76,13 @@ UINT buttonFlags(zuq::ui::MessageBox::Buttons buttons)
     using Buttons = zuq::ui::MessageBox::Buttons;
     switch (buttons)
     {
-    case Buttons::OkCancel:
-        return MB_OKCANCEL;
-    case Buttons::RetryCancel:
-        return MB_RETRYCANCEL;
-    case Buttons::YesNo:
-        return MB_YESNO;
-    case Buttons::YesNoCancel:
-        return MB_YESNOCANCEL;
-    case Buttons::CancelTryContinue:
-        return MB_CANCELTRYCONTINUE;
+    case Buttons::OkCancel: return MB_OKCANCEL;
+    case Buttons::RetryCancel: return MB_RETRYCANCEL;
+    case Buttons::YesNo: return MB_YESNO;
+    case Buttons::YesNoCancel: return MB_YESNOCANCEL;
+    case Buttons::CancelTryContinue: return MB_CANCELTRYCONTINUE;
     case Buttons::Ok:
-    default:
-        return MB_OK;
+    default: return MB_OK;
     }
 }
 
@@ -93,16 +91,11 @@ UINT iconFlags(zuq::ui::MessageBox::Icon icon)
     using Icon = zuq::ui::MessageBox::Icon;
     switch (icon)
     {
-    case Icon::Error:
-        return MB_ICONERROR;
-    case Icon::Question:
-        return MB_ICONQUESTION;
-    case Icon::Warning:
-        return MB_ICONWARNING;
-    case Icon::Information:
-        return MB_ICONINFORMATION;
-    default:
-        return 0;
+    case Icon::Error: return MB_ICONERROR;
+    case Icon::Question: return MB_ICONQUESTION;
+    case Icon::Warning: return MB_ICONWARNING;
+    case Icon::Information: return MB_ICONINFORMATION;
+    default: return 0;
     }
 }
 
@@ -111,14 +104,10 @@ UINT defaultButtonFlags(zuq::ui::MessageBox::DefaultButton button)
     using DefaultButton = zuq::ui::MessageBox::DefaultButton;
     switch (button)
     {
-    case DefaultButton::Second:
-        return MB_DEFBUTTON2;
-    case DefaultButton::Third:
-        return MB_DEFBUTTON3;
-    case DefaultButton::Fourth:
-        return MB_DEFBUTTON4;
-    default:
-        return 0;
+    case DefaultButton::Second: return MB_DEFBUTTON2;
+    case DefaultButton::Third: return MB_DEFBUTTON3;
+    case DefaultButton::Fourth: return MB_DEFBUTTON4;
+    default: return 0;
     }
 }
 
@@ -126,22 +115,14 @@ ButtonHit buttonHit(int result)
 {
     switch (result)
     {
-    case IDOK:
-        return ButtonHit::Ok;
-    case IDCANCEL:
-        return ButtonHit::Cancel;
-    case IDRETRY:
-        return ButtonHit::Retry;
-    case IDYES:
-        return ButtonHit::Yes;
-    case IDNO:
-        return ButtonHit::No;
-    case IDTRYAGAIN:
-        return ButtonHit::TryAgain;
-    case IDCONTINUE:
-        return ButtonHit::Continue;
-    default:
-        throw ErrorCodeException(ErrorCode());
+    case IDOK: return ButtonHit::Ok;
+    case IDCANCEL: return ButtonHit::Cancel;
+    case IDRETRY: return ButtonHit::Retry;
+    case IDYES: return ButtonHit::Yes;
+    case IDNO: return ButtonHit::No;
+    case IDTRYAGAIN: return ButtonHit::TryAgain;
+    case IDCONTINUE: return ButtonHit::Continue;
+    default: throw ErrorCodeException(ErrorCode());
     }
 }
 
@@ -164,12 +145,11 @@ ButtonHit winMessageBoxHandler(HWND owner, Info const& info)
                 swap = std::make_unique<WindowProc>(owner, winMessageBoxHelpProc);
                 previous = swap->previous();
             }
-            s_routes.push_back({owner, previous, &info});
+            std::uint64_t const box = ++s_lastBox;
+            s_routes.push_back({owner, previous, &info, box});
             route = zuq::ScopeGuard(
-                [&info]
-                {
-                    std::erase_if(s_routes, [&info](HelpRoute const& entry) { return entry.info == &info; });
-                });
+                [box]
+                { std::erase_if(s_routes, [box](HelpRoute const& entry) { return entry.box == box; }); });
         }
     }
     std::wstring const caption = zuq::str::toUtf16(info.caption);

@@ -5,8 +5,10 @@
 
 #include <windows.h>
 
-#pragma push_macro("MessageBox")
+// windows.h is in: from here on MessageBox names the library's class only.
+#ifdef MessageBox
 #undef MessageBox
+#endif
 
 namespace zuq::platform::windows
 {
@@ -22,4 +24,3 @@ winMessageBoxHandler(HWND owner, zuq::ui::MessageBox::MessageInfo const& info);
 
 } // namespace zuq::platform::windows
 
-#pragma pop_macro("MessageBox")

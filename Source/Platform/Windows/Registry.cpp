@@ -23,15 +23,11 @@ HKEY rootKey(Registry::RegKey key)
 {
     switch (key)
     {
-    case Registry::CurrentUser:
-        return HKEY_CURRENT_USER;
-    case Registry::LocalMachine:
-        return HKEY_LOCAL_MACHINE;
-    case Registry::Users:
-        return HKEY_USERS;
+    case Registry::CurrentUser: return HKEY_CURRENT_USER;
+    case Registry::LocalMachine: return HKEY_LOCAL_MACHINE;
+    case Registry::Users: return HKEY_USERS;
     case Registry::ClassesRoot:
-    default:
-        return HKEY_CLASSES_ROOT;
+    default: return HKEY_CLASSES_ROOT;
     }
 }
 
@@ -273,14 +269,10 @@ std::string Registry::getRootLevelName(RegKey key)
 {
     switch (key)
     {
-    case ClassesRoot:
-        return "HKEY_CLASSES_ROOT";
-    case CurrentUser:
-        return "HKEY_CURRENT_USER";
-    case LocalMachine:
-        return "HKEY_LOCAL_MACHINE";
-    case Users:
-        return "HKEY_USERS";
+    case ClassesRoot: return "HKEY_CLASSES_ROOT";
+    case CurrentUser: return "HKEY_CURRENT_USER";
+    case LocalMachine: return "HKEY_LOCAL_MACHINE";
+    case Users: return "HKEY_USERS";
     }
     zuq::assert::fail("Unknown key.");
     return "HKEY_CLASSES_ROOT";

@@ -7,4 +7,10 @@ Button::Button() = default;
 
 Button::~Button() = default;
 
+void Button::onClicked()
+{
+    if (eventHandlersEnabled())
+        clickedEvent.fire();
+}
+
 } // namespace zuq::ui

@@ -25,15 +25,12 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     {
     case WindowClass::pushButton:
     case WindowClass::splitButton:
-        return std::make_shared<Button>();
-    case WindowClass::treeControl:
-        return std::make_shared<TreeControl>();
+    case WindowClass::radioButton: return std::make_shared<Button>();
+    case WindowClass::staticText: return std::make_shared<StaticControlBase>();
+    case WindowClass::treeControl: return std::make_shared<TreeControl>();
     case WindowClass::groupBox:
-    case WindowClass::staticText:
-    case WindowClass::spin:
-        return std::make_shared<DialogControl>();
-    default:
-        return std::make_shared<Window>();
+    case WindowClass::spin: return std::make_shared<DialogControl>();
+    default: return std::make_shared<Window>();
     }
 }
 
@@ -119,6 +116,33 @@ void Dialog::onHelpRequested(bool fromKey)
 {
     if (eventHandlersEnabled())
         helpRequestedEvent.fire(fromKey);
+}
+
+void Dialog::onOk(bool fromProgram)
+{
+    if (eventHandlersEnabled())
+        okEvent.fire(fromProgram);
+}
+
+void Dialog::onCancel(bool fromProgram)
+{
+    if (eventHandlersEnabled())
+        cancelEvent.fire(fromProgram);
+}
+
+bool Dialog::onMeasureItem(OwnerDrawMeasureItem& item)
+{
+    return eventHandlersEnabled() && measureItemEvent.fireOr(false, item);
+}
+
+bool Dialog::isFixedFontControl(int) const
+{
+    return false;
+}
+
+bool Dialog::isHostingChildDialog() const
+{
+    return false;
 }
 
 } // namespace zuq::ui

@@ -13,6 +13,8 @@
 namespace zuq::ui
 {
 
+class OwnerDrawMeasureItem;
+
 // A user-interface dialog. The host creates the native dialog on the
 // platform's dialog procedure, answers this object from its factory's
 // pDialogFromHandle, and attaches it (without subclassing); attaching
@@ -58,11 +60,26 @@ public:
     // A property sheet's Cancel: false refuses the cancel.
     virtual bool onQueryCancel();
     virtual void onHelpRequested(bool fromKey);
+    // OK and Cancel (IDOK, IDCANCEL) reached the dialog; `fromProgram` is
+    // false when the user asked. Closing the dialog is the handler's task.
+    virtual void onOk(bool fromProgram);
+    virtual void onCancel(bool fromProgram);
+    // An owner-drawn control is measured, possibly before the dialog has its
+    // interface. False leaves the measuring to the platform.
+    virtual bool onMeasureItem(OwnerDrawMeasureItem& item);
+    // Whether the control with `id` shows the factory's fixed font.
+    virtual bool isFixedFontControl(int id) const;
+    // Whether this dialog hosts a child dialog, which then gets the mouse
+    // buttons that reach this one.
+    virtual bool isHostingChildDialog() const;
 
     EventHandlerContainer<void(Position)> moveEvent;
     EventHandlerContainer<bool()> applyEvent;
     EventHandlerContainer<bool()> queryCancelEvent;
     EventHandlerContainer<void(bool)> helpRequestedEvent;
+    EventHandlerContainer<void(bool)> okEvent;
+    EventHandlerContainer<void(bool)> cancelEvent;
+    EventHandlerContainer<bool(OwnerDrawMeasureItem&)> measureItemEvent;
 
 private:
     std::map<std::pair<std::string, int>, std::unique_ptr<DialogControlStoredSettingsInterface>> m_settings;

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <thread>
 
-#undef MessageBox
 
 namespace zuq::test
 {

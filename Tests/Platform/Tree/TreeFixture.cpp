@@ -1,7 +1,6 @@
 #include "TreeFixture.h"
 
-#include "Core/String/String.h"
-#include "Ui/Window/LabelEditState.h"
+#include "Platform/Windows/Window/Dialog/DialogCallback.h"
 
 #include <thread>
 
@@ -80,6 +79,7 @@ void TreeTest::SetUp()
     m_factory->vSystemStart();
     TreeControlImpl::vFuncNodeContinueBuildDescriptionSet([] { return std::string("More..."); });
     m_host = hostWindow(420, 320);
+    m_factory->host = m_host;
     s_current = this;
     m_hostProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(m_host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&routeNotifications)));
@@ -240,78 +240,9 @@ UINT TreeTest::stateImage(HTREEITEM item) const
 
 LRESULT CALLBACK TreeTest::routeNotifications(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NOTIFY && s_current != nullptr && s_current->m_ui != nullptr &&
-        reinterpret_cast<NMHDR*>(lParam)->hwndFrom == s_current->m_tree)
-        return routeNotify(*reinterpret_cast<NMHDR*>(lParam));
+    if (message == WM_NOTIFY && s_current != nullptr)
+        return zuq::platform::windows::DialogCallback::iDialogCb(hwnd, message, wParam, lParam);
     return CallWindowProcW(s_current->m_hostProcedure, hwnd, message, wParam, lParam);
-}
-
-// What the dialog procedure does for a tree view's notifications.
-LRESULT TreeTest::routeNotify(NMHDR& header)
-{
-    auto& test = *s_current;
-    auto& ui = *test.m_ui;
-    auto& windows = dynamic_cast<TreeControlWindowsInterface&>(*ui.treeInterface());
-    switch (header.code)
-    {
-    case TVN_GETDISPINFOW:
-    {
-        auto& info = reinterpret_cast<NMTVDISPINFOW&>(header);
-        if ((info.item.mask & TVIF_TEXT) == 0)
-            return 0;
-        std::string text;
-        if (info.item.lParam == TreeControlImpl::continueBuildMarker)
-            text = TreeControlImpl::sNodeContinueBuildDescription();
-        else if (auto* node = TreeControlImpl::nodeFromParam(info.item.lParam);
-                 node != nullptr && !ui.isUpdateStarted())
-            text = ui.nodeTextEvent.fireOr(std::string(), *node);
-        wcsncpy_s(info.item.pszText, static_cast<size_t>(info.item.cchTextMax),
-                  zuq::str::toUtf16(text).c_str(), _TRUNCATE);
-        return 0;
-    }
-    case TVN_ITEMEXPANDINGW:
-    {
-        auto& notification = reinterpret_cast<NMTREEVIEWW&>(header);
-        if (notification.action == TVE_EXPAND && !ui.hasEntireTreeBeenBuilt())
-            windows.impl().vOnTreeItemExpand(notification.itemNew.hItem, windows.treeControlData());
-        return 0;
-    }
-    case TVN_SELCHANGEDW:
-    {
-        auto& notification = reinterpret_cast<NMTREEVIEWW&>(header);
-        if (notification.itemOld.hItem != nullptr || notification.itemNew.hItem != nullptr)
-            windows.onSelectionChanged(notification);
-        return 0;
-    }
-    case NM_CLICK:
-        windows.impl().onCheckBoxClicked(windows.treeControlData());
-        return 0;
-    case TVN_BEGINLABELEDITW:
-    {
-        auto& info = reinterpret_cast<NMTVDISPINFOW&>(header);
-        auto* node = TreeControlImpl::getNodeFromTreeItem(header.hwndFrom, info.item.hItem);
-        if (node == nullptr || !ui.onBeginLabelEdit(*node).first)
-            return TRUE;
-        zuq::ui::details::WindowInterfaceFactory::labelEditState_().vOnStarted(
-            zuq::platform::windows::WindowHandle(header.hwndFrom));
-        return FALSE;
-    }
-    case TVN_ENDLABELEDITW:
-    {
-        auto& info = reinterpret_cast<NMTVDISPINFOW&>(header);
-        zuq::ui::details::WindowInterfaceFactory::labelEditState_().vOnStopped();
-        if (auto* node = TreeControlImpl::nodeFromParam(info.item.lParam))
-        {
-            if ((info.item.mask & TVIF_TEXT) == 0 || info.item.pszText == nullptr)
-                ui.labelEditCancelledEvent.fire(*node);
-            else
-                ui.onEndLabelEdit(*node, zuq::str::toUtf8(info.item.pszText));
-        }
-        return FALSE;
-    }
-    default:
-        return 0;
-    }
 }
 
 } // namespace zuq::test

@@ -7,6 +7,7 @@
 #include "Platform/Windows/Controls/Tree/TreeControl.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 #include "Ui/Controls/TreeControl.h"
+#include "Ui/Dialog/Dialog.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -58,14 +59,18 @@ class TreeFactory : public zuq::platform::windows::WindowInterfaceFactory
 {
 public:
     TreeFactory() { m_programInstance = GetModuleHandleW(nullptr); }
-    std::shared_ptr<zuq::ui::Dialog> pDialogFromHandle(zuq::ui::WindowHandle const&, bool) override
+    // The host window stands for a dialog, so that its notifications go
+    // through the library's dialog procedure.
+    std::shared_ptr<zuq::ui::Dialog> pDialogFromHandle(zuq::ui::WindowHandle const& handle, bool) override
     {
-        return nullptr;
+        return zuq::platform::windows::WindowHandle::hWndFromHandle(handle) == host ? dialog : nullptr;
     }
+    HWND host = nullptr;
+    std::shared_ptr<zuq::ui::Dialog> dialog = std::make_shared<zuq::ui::Dialog>();
 };
 
-// A tree control on a host window whose procedure routes the tree view's
-// notifications to the platform as a dialog's procedure does.
+// A tree control on a host window whose notifications go to the library's
+// dialog procedure, as a dialog's do.
 class TreeTest : public HostTest
 {
 protected:
@@ -101,7 +106,6 @@ protected:
 
 private:
     static LRESULT CALLBACK routeNotifications(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT routeNotify(NMHDR& header);
 
     std::unique_ptr<TreeFactory> m_factory;
     std::shared_ptr<zuq::ui::TreeControl> m_ui;

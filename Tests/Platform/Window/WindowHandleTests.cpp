@@ -20,6 +20,20 @@ public:
 
 class WindowHandleTest : public PlatformTest
 {
+protected:
+    // A disabled button among enabled siblings makes GDI objects that the
+    // system keeps for the rest of the process: make them before counting.
+    static void SetUpTestSuite()
+    {
+        HWND const host = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200,
+                                          nullptr, nullptr, nullptr, nullptr);
+        for (int i = 0; i < 3; ++i)
+            CreateWindowExW(0, L"Button", L"", WS_CHILD | WS_VISIBLE | (i == 1 ? WS_DISABLED : 0), 10,
+                            10 + 30 * i, 70, 20, host, nullptr, nullptr, nullptr);
+        pumpMessages();
+        DestroyWindow(host);
+        pumpMessages();
+    }
 };
 
 TEST_F(WindowHandleTest, OnlyTheExactPlatformTypeGivesItsHwnd)

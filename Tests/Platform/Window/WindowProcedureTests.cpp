@@ -1,6 +1,8 @@
 #include "PlatformFixture.h"
 
 #include "Core/Utility/Exception.h"
+#include "Ui/DeviceContext.h"
+#include "Ui/DrawRecords.h"
 
 using zuq::platform::windows::Window;
 using zuq::ui::MouseButtonEvent;
@@ -215,6 +217,57 @@ TEST_F(WindowProcedureTest, PopupSizeChangesRepaintTheUncoveredHalves)
     EXPECT_EQ(update.top, 0) << "the union of the right half and the bottom half";
     EXPECT_EQ(update.right, 100);
     EXPECT_EQ(update.bottom, 60);
+    ui->detach(true);
+}
+
+TEST_F(WindowProcedureTest, PaintHandlersDrawThroughTheDeviceContextAndTheWindowPaintsBeneath)
+{
+    HWND const hwnd = createRecordedChild();
+    auto ui = attachUi(hwnd);
+    int paints = 0;
+    ui->paintEvent.add(
+        [&](auto&, zuq::ui::DeviceContext& dc)
+        {
+            ++paints;
+            dc.drawFilledRectangle(zuq::attr::Colour(200, 10, 20), {5, 45, 5, 25});
+            return true;
+        });
+    InvalidateRect(hwnd, nullptr, TRUE);
+    EXPECT_EQ(pixelAt(hwnd, {20, 15}), RGB(200, 10, 20));
+    EXPECT_GE(paints, 1);
+    EXPECT_TRUE(reachedNative(WM_PAINT)) << "default processing follows the handler";
+    ui->detach(true);
+}
+
+TEST_F(WindowProcedureTest, AnEraseHandlerAnsweringFalseErasesNothingMore)
+{
+    HWND const hwnd = createRecordedChild();
+    auto ui = attachUi(hwnd);
+    ui->eraseBackgroundEvent.add([](auto&, zuq::ui::DeviceContext&) { return false; });
+    HDC const dc = GetDC(hwnd);
+    EXPECT_EQ(SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
+    ReleaseDC(hwnd, dc);
+    EXPECT_FALSE(reachedNative(WM_ERASEBKGND));
+}
+
+TEST_F(WindowProcedureTest, OwnerDrawnChildrenReachTheParentsHandlerWithTheirRecord)
+{
+    HWND const parent = createChild(L"Static", 0, 1, {0, 0, 200, 100});
+    auto ui = attachUi(parent);
+    std::vector<int> drawn;
+    ui->ownerDrawEvent.add(
+        [&](auto&, zuq::ui::OwnerDrawData& record)
+        {
+            drawn.push_back(record.getControlId());
+            if (auto rectangle = record.getDrawRectangle())
+                record.getDeviceContext().drawFilledRectangle(zuq::attr::Colour(10, 160, 30), *rectangle);
+            return true;
+        });
+    HWND const button = CreateWindowExW(0, L"Button", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 10, 10, 60,
+                                        30, parent, reinterpret_cast<HMENU>(77), nullptr, nullptr);
+    EXPECT_EQ(pixelAt(button, {30, 15}), RGB(10, 160, 30));
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front(), 77);
     ui->detach(true);
 }
 

@@ -33,23 +33,17 @@ WindowClass buttonClass(LONG_PTR style)
     switch (style & s_styleTypeMask)
     {
     case BS_PUSHBUTTON:
-    case BS_DEFPUSHBUTTON:
-        return WindowClass::pushButton;
+    case BS_DEFPUSHBUTTON: return WindowClass::pushButton;
     case BS_SPLITBUTTON:
-    case BS_DEFSPLITBUTTON:
-        return WindowClass::splitButton;
+    case BS_DEFSPLITBUTTON: return WindowClass::splitButton;
     case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON:
-        return WindowClass::radioButton;
+    case BS_AUTORADIOBUTTON: return WindowClass::radioButton;
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:
     case BS_3STATE:
-    case BS_AUTO3STATE:
-        return WindowClass::checkBox;
-    case BS_GROUPBOX:
-        return WindowClass::groupBox;
-    default:
-        return WindowClass::other;
+    case BS_AUTO3STATE: return WindowClass::checkBox;
+    case BS_GROUPBOX: return WindowClass::groupBox;
+    default: return WindowClass::other;
     }
 }
 

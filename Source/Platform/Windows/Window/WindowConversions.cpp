@@ -55,26 +55,16 @@ zuq::ui::ScrollCode Window::iScrollCodeFromWindowsCode(UINT code)
     using zuq::ui::ScrollCode;
     switch (code)
     {
-    case SB_LINEUP:
-        return ScrollCode::lineUp;
-    case SB_LINEDOWN:
-        return ScrollCode::lineDown;
-    case SB_PAGEUP:
-        return ScrollCode::pageUp;
-    case SB_PAGEDOWN:
-        return ScrollCode::pageDown;
-    case SB_THUMBPOSITION:
-        return ScrollCode::thumbPosition;
-    case SB_THUMBTRACK:
-        return ScrollCode::thumbTrack;
-    case SB_TOP:
-        return ScrollCode::top;
-    case SB_BOTTOM:
-        return ScrollCode::bottom;
-    case SB_ENDSCROLL:
-        return ScrollCode::endScroll;
-    default:
-        break;
+    case SB_LINEUP: return ScrollCode::lineUp;
+    case SB_LINEDOWN: return ScrollCode::lineDown;
+    case SB_PAGEUP: return ScrollCode::pageUp;
+    case SB_PAGEDOWN: return ScrollCode::pageDown;
+    case SB_THUMBPOSITION: return ScrollCode::thumbPosition;
+    case SB_THUMBTRACK: return ScrollCode::thumbTrack;
+    case SB_TOP: return ScrollCode::top;
+    case SB_BOTTOM: return ScrollCode::bottom;
+    case SB_ENDSCROLL: return ScrollCode::endScroll;
+    default: break;
     }
     assert::fail("Unknown scroll code");
     return ScrollCode::top;
@@ -85,18 +75,12 @@ std::optional<zuq::ui::WindowShowReason> Window::mapWindowShowReason(LPARAM lPar
     using zuq::ui::WindowShowReason;
     switch (lParam)
     {
-    case 0:
-        return WindowShowReason::call;
-    case SW_PARENTCLOSING:
-        return WindowShowReason::parentClosing;
-    case SW_OTHERZOOM:
-        return WindowShowReason::otherZoom;
-    case SW_PARENTOPENING:
-        return WindowShowReason::parentOpening;
-    case SW_OTHERUNZOOM:
-        return WindowShowReason::otherUnzoom;
-    default:
-        return std::nullopt;
+    case 0: return WindowShowReason::call;
+    case SW_PARENTCLOSING: return WindowShowReason::parentClosing;
+    case SW_OTHERZOOM: return WindowShowReason::otherZoom;
+    case SW_PARENTOPENING: return WindowShowReason::parentOpening;
+    case SW_OTHERUNZOOM: return WindowShowReason::otherUnzoom;
+    default: return std::nullopt;
     }
 }
 

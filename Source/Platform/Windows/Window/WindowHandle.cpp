@@ -1,7 +1,7 @@
 #include "Platform/Windows/Window/WindowHandle.h"
 
 #include "Core/Assert/Assert.h"
-#include "Ui/DeviceContext.h"
+#include "Platform/Windows/Window/DeviceContext.h"
 
 #include <typeinfo>
 
@@ -27,14 +27,10 @@ HWND zOrderHandle(zuq::ui::WindowHandle::InsertAfter insertAfter)
     using InsertAfter = zuq::ui::WindowHandle::InsertAfter;
     switch (insertAfter)
     {
-    case InsertAfter::bottom:
-        return HWND_BOTTOM;
-    case InsertAfter::notTopmost:
-        return HWND_NOTOPMOST;
-    case InsertAfter::top:
-        return HWND_TOP;
-    case InsertAfter::topmost:
-        return HWND_TOPMOST;
+    case InsertAfter::bottom: return HWND_BOTTOM;
+    case InsertAfter::notTopmost: return HWND_NOTOPMOST;
+    case InsertAfter::top: return HWND_TOP;
+    case InsertAfter::topmost: return HWND_TOPMOST;
     }
     assert::fail("Unknown insert after state.");
     return HWND_TOP;
@@ -168,7 +164,7 @@ bool WindowHandle::isSame(zuq::ui::WindowHandle const& other) const
 
 std::unique_ptr<zuq::ui::DeviceContext> WindowHandle::getDeviceContext() const
 {
-    return nullptr;
+    return std::make_unique<DeviceContext>(m_hwnd);
 }
 
 bool WindowHandle::hasMouseCapture() const

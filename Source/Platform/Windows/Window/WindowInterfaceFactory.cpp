@@ -3,7 +3,10 @@
 
 #include "Core/Assert/Assert.h"
 #include "Core/Utility/Exception.h"
+#include "Core/Image/Image.h"
 #include "Platform/Windows/Controls/Tree/TreeControlLabelEditer.h"
+#include "Platform/Windows/Image/Image.h"
+#include "Platform/Windows/Image/ImageCreation.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Ui/DeviceContext.h"
 #include "Ui/Dialog/Dialog.h"
@@ -40,9 +43,10 @@ std::shared_ptr<zuq::ui::Dialog> WindowInterfaceFactory::pDialogFromHandle(zuq::
     throw zuq::exception("pDialogFromHandle() must be implemented by derived factories.");
 }
 
-std::unique_ptr<zuq::ui::DeviceContext> WindowInterfaceFactory::pDeviceContextFromImage(zuq::Image&)
+std::unique_ptr<zuq::ui::DeviceContext> WindowInterfaceFactory::pDeviceContextFromImage(zuq::Image& image)
 {
-    return nullptr;
+    auto* platform = dynamic_cast<Image*>(image.pImageInterface());
+    return platform != nullptr ? platform->getDeviceContext() : nullptr;
 }
 
 std::unique_ptr<zuq::ui::WindowHandle> WindowInterfaceFactory::getFocusedWindow()
@@ -84,14 +88,10 @@ std::pair<unsigned, unsigned> WindowInterfaceFactory::getDefaultWindowSize(zuq::
     {
     case WindowClass::pushButton:
     case WindowClass::splitButton:
-    case WindowClass::linkControl:
-        return {buttonWidth, buttonHeight};
-    case WindowClass::checkBox:
-        return {0, buttonHeight};
-    case WindowClass::editBox:
-        return {0, editHeight};
-    default:
-        return {0, 0};
+    case WindowClass::linkControl: return {buttonWidth, buttonHeight};
+    case WindowClass::checkBox: return {0, buttonHeight};
+    case WindowClass::editBox: return {0, editHeight};
+    default: return {0, 0};
     }
 }
 
@@ -110,6 +110,7 @@ void WindowInterfaceFactory::vSystemStart()
 {
     Gdiplus::GdiplusStartupInput const input;
     Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr);
+    installImageCreationFunctions();
     if (!m_labelEditState.hasLabelEditer(zuq::ui::WindowClass::treeControl))
         m_labelEditState.setLabelEditer(zuq::ui::WindowClass::treeControl,
                                         std::make_unique<TreeControlLabelEditer>(m_labelEditState));
@@ -119,6 +120,7 @@ void WindowInterfaceFactory::vSystemStop()
 {
     Gdiplus::GdiplusShutdown(m_gdiplusToken);
     m_gdiplusToken = 0;
+    removeImageCreationFunctions();
 }
 
 std::shared_ptr<zuq::ui::Window> getUiWindowFromHandle(HWND hwnd)

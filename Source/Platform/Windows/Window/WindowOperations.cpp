@@ -294,12 +294,8 @@ void Window::setTabOrder(zuq::ui::TabOrder order, zuq::ui::WindowInterface const
     HWND insertAfter = nullptr;
     switch (order)
     {
-    case zuq::ui::TabOrder::last:
-        insertAfter = HWND_BOTTOM;
-        break;
-    case zuq::ui::TabOrder::first:
-        insertAfter = HWND_TOP;
-        break;
+    case zuq::ui::TabOrder::last: insertAfter = HWND_BOTTOM; break;
+    case zuq::ui::TabOrder::first: insertAfter = HWND_TOP; break;
     case zuq::ui::TabOrder::after:
     {
         if (!assert::check(after != nullptr, "Window to insert after not set"))
@@ -310,9 +306,7 @@ void Window::setTabOrder(zuq::ui::TabOrder order, zuq::ui::WindowInterface const
         insertAfter = platform->hwnd();
         break;
     }
-    default:
-        assert::fail("Unknown tab order state");
-        return;
+    default: assert::fail("Unknown tab order state"); return;
     }
     SetWindowPos(hwnd(), insertAfter, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
 }

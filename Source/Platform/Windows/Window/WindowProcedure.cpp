@@ -5,6 +5,8 @@
 #include "Core/Assert/Assert.h"
 #include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Utility/ExceptionGuard.h"
+#include "Platform/Windows/Window/DeviceContext.h"
+#include "Platform/Windows/Window/OwnerDrawData.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 #include "Ui/Window/LabelEditState.h"
 
@@ -29,24 +31,15 @@ zuq::ui::MouseButtonEvent mouseButtonEvent(UINT message)
     using zuq::ui::MouseButtonEvent;
     switch (message)
     {
-    case WM_LBUTTONDOWN:
-        return MouseButtonEvent::leftDown;
-    case WM_LBUTTONUP:
-        return MouseButtonEvent::leftUp;
-    case WM_LBUTTONDBLCLK:
-        return MouseButtonEvent::leftDoubleClick;
-    case WM_MBUTTONDOWN:
-        return MouseButtonEvent::middleDown;
-    case WM_MBUTTONUP:
-        return MouseButtonEvent::middleUp;
-    case WM_MBUTTONDBLCLK:
-        return MouseButtonEvent::middleDoubleClick;
-    case WM_RBUTTONDOWN:
-        return MouseButtonEvent::rightDown;
-    case WM_RBUTTONUP:
-        return MouseButtonEvent::rightUp;
-    default:
-        return MouseButtonEvent::rightDoubleClick;
+    case WM_LBUTTONDOWN: return MouseButtonEvent::leftDown;
+    case WM_LBUTTONUP: return MouseButtonEvent::leftUp;
+    case WM_LBUTTONDBLCLK: return MouseButtonEvent::leftDoubleClick;
+    case WM_MBUTTONDOWN: return MouseButtonEvent::middleDown;
+    case WM_MBUTTONUP: return MouseButtonEvent::middleUp;
+    case WM_MBUTTONDBLCLK: return MouseButtonEvent::middleDoubleClick;
+    case WM_RBUTTONDOWN: return MouseButtonEvent::rightDown;
+    case WM_RBUTTONUP: return MouseButtonEvent::rightUp;
+    default: return MouseButtonEvent::rightDoubleClick;
     }
 }
 
@@ -98,36 +91,25 @@ LRESULT WindowProcedure::dispatch(Message& m)
 {
     switch (m.id)
     {
-    case WM_SIZE:
-        return onSize(m);
+    case WM_SIZE: return onSize(m);
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        return onFocus(m);
-    case WM_SHOWWINDOW:
-        return onShowWindow(m);
-    case WM_SETCURSOR:
-        return onSetCursor(m);
-    case WM_NOTIFY:
-        return onNotify(m);
-    case WM_CONTEXTMENU:
-        return onContextMenu(m);
-    case WM_KEYDOWN:
-        return onKeyDown(m);
-    case WM_KEYUP:
-        return onKeyUp(m);
-    case WM_CHAR:
-        return onCharacter(m);
-    case WM_COMMAND:
-        return onCommand(m);
+    case WM_KILLFOCUS: return onFocus(m);
+    case WM_PAINT: return onPaint(m);
+    case WM_ERASEBKGND: return onEraseBackground(m);
+    case WM_SHOWWINDOW: return onShowWindow(m);
+    case WM_SETCURSOR: return onSetCursor(m);
+    case WM_DRAWITEM: return onDrawItem(m);
+    case WM_NOTIFY: return onNotify(m);
+    case WM_CONTEXTMENU: return onContextMenu(m);
+    case WM_KEYDOWN: return onKeyDown(m);
+    case WM_KEYUP: return onKeyUp(m);
+    case WM_CHAR: return onCharacter(m);
+    case WM_COMMAND: return onCommand(m);
     case WM_HSCROLL:
-    case WM_VSCROLL:
-        return onScroll(m);
-    case WM_MOUSEMOVE:
-        return onMouseMove(m);
-    case WM_NCDESTROY:
-        return onNcDestroy(m);
-    default:
-        break;
+    case WM_VSCROLL: return onScroll(m);
+    case WM_MOUSEMOVE: return onMouseMove(m);
+    case WM_NCDESTROY: return onNcDestroy(m);
+    default: break;
     }
     if (Window::isMouseButtonMessage(m.id))
         return onMouseButton(m);
@@ -191,6 +173,31 @@ LRESULT WindowProcedure::onSize(Message& m)
 LRESULT WindowProcedure::onFocus(Message& m)
 {
     m.ui->onFocusChanged(m.id == WM_SETFOCUS);
+    return defaultProcessing(m);
+}
+
+LRESULT WindowProcedure::onPaint(Message& m)
+{
+    if (!m.ui->paintEvent.hasHandlers() && !m.platform.alwaysProcessOnPaint())
+        return defaultProcessing(m);
+    {
+        PaintScope const paint(m.hwnd);
+        DeviceContext dc(paint.dc());
+        m.ui->onPaint(dc);
+    }
+    return defaultProcessing(m);
+}
+
+LRESULT WindowProcedure::onEraseBackground(Message& m)
+{
+    DeviceContext dc(reinterpret_cast<HDC>(m.wParam));
+    return m.ui->onEraseBackground(dc) ? defaultProcessing(m) : 1;
+}
+
+LRESULT WindowProcedure::onDrawItem(Message& m)
+{
+    OwnerDrawData record(reinterpret_cast<DRAWITEMSTRUCT*>(m.lParam));
+    m.ui->onOwnerDraw(record);
     return defaultProcessing(m);
 }
 

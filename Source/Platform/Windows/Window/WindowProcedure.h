@@ -36,6 +36,9 @@ private:
 
     static LRESULT onSize(Message& m);
     static LRESULT onFocus(Message& m);
+    static LRESULT onPaint(Message& m);
+    static LRESULT onEraseBackground(Message& m);
+    static LRESULT onDrawItem(Message& m);
     static LRESULT onShowWindow(Message& m);
     static LRESULT onSetCursor(Message& m);
     static LRESULT onNotify(Message& m);

@@ -105,9 +105,7 @@ bool Window::enableToolTips()
         tool.uFlags = TTF_SUBCLASS;
         tool.uId = static_cast<UINT_PTR>(GetDlgCtrlID(hwnd()));
         break;
-    default:
-        assert::fail("Unknown add-tooltips mode.");
-        return false;
+    default: assert::fail("Unknown add-tooltips mode."); return false;
     }
     return SendMessageW(toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != FALSE;
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+namespace zuq::gallery
+{
+
+// The gallery's main window: the list of pages on the left, the page
+// shown on the right, and a line with the page's last event at the bottom.
+class GalleryWindow
+{
+public:
+    explicit GalleryWindow(HINSTANCE instance);
+    GalleryWindow(GalleryWindow const&) = delete;
+    GalleryWindow& operator=(GalleryWindow const&) = delete;
+    ~GalleryWindow();
+
+    HWND hwnd() const { return m_hwnd; }
+    void showPage(std::size_t index);
+    // Shows each page in turn and writes a PNG of it into `folder`;
+    // answers the number of pages written.
+    int writeScreenshots(std::filesystem::path const& folder);
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void onCreate();
+    void onSize();
+    void onCommand(WPARAM wParam);
+    void showEvent(std::string const& line);
+
+    HINSTANCE m_instance;
+    HWND m_hwnd = nullptr;
+    HWND m_pageList = nullptr;
+    HWND m_status = nullptr;
+    HWND m_page = nullptr;
+    HFONT m_font = nullptr;
+};
+
+} // namespace zuq::gallery

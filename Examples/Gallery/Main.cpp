@@ -1,0 +1,81 @@
+// The gallery: an example host of the library. A host's duties are all
+// here: start OLE and the common controls, give the program a manifest,
+// derive a factory that knows the program instance and the dialogs, make it
+// current and start it, and stop it before it goes.
+#include "GalleryFactory.h"
+#include "GalleryWindow.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <ole2.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <optional>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+
+// "--screenshots FOLDER": write a PNG of each page and exit.
+std::optional<std::filesystem::path> screenshotFolder()
+{
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::optional<std::filesystem::path> folder;
+    for (int i = 1; i + 1 < count; ++i)
+    {
+        if (std::wstring(arguments[i]) == L"--screenshots")
+            folder = arguments[i + 1];
+    }
+    LocalFree(arguments);
+    return folder;
+}
+
+int runMessageLoop()
+{
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+    {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    OleInitialize(nullptr);
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_LINK_CLASS |
+                                                        ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    zuq::gallery::GalleryFactory factory(instance);
+    zuq::ui::details::WindowInterfaceFactory::setCurrent(&factory);
+    factory.vSystemStart();
+
+    int result = 0;
+    {
+        zuq::gallery::GalleryWindow window(instance);
+        if (auto const folder = screenshotFolder())
+        {
+            ShowWindow(window.hwnd(), SW_SHOWNORMAL);
+            std::filesystem::create_directories(*folder);
+            result = window.writeScreenshots(*folder) > 0 ? 0 : 1;
+        }
+        else
+        {
+            ShowWindow(window.hwnd(), show);
+            window.showPage(0);
+            result = runMessageLoop();
+        }
+    }
+
+    factory.vSystemStop();
+    zuq::ui::details::WindowInterfaceFactory::setCurrent(nullptr);
+    OleUninitialize();
+    return result;
+}

@@ -1,0 +1,20 @@
+#include "Pages/PageList.h"
+
+#include "Pages/DialogPage.h"
+#include "Pages/ImagePage.h"
+#include "Pages/SystemPage.h"
+
+namespace zuq::gallery
+{
+
+std::vector<Page> const& pages()
+{
+    static std::vector<Page> const s_pages = {
+        {L"Dialogs", &createDialogPage},
+        {L"Images", &createImagePage},
+        {L"System", &createSystemPage},
+    };
+    return s_pages;
+}
+
+} // namespace zuq::gallery

@@ -1,0 +1,8 @@
+#include "Core/Image/ImageInterface.h"
+
+namespace zuq
+{
+
+ImageInterface::~ImageInterface() = default;
+
+} // namespace zuq

@@ -1,0 +1,173 @@
+#include "Platform/Windows/Image/Image.h"
+
+#include "Core/Assert/Assert.h"
+
+#include <array>
+#include <span>
+
+namespace zuq::platform::windows
+{
+namespace
+{
+
+// Strips of ten icons: the mid-tone colours that scaling smears into the
+// edges of each icon, by strip width, are turned into the background.
+constexpr std::array<Gdiplus::ARGB, 5> s_colours200{0xFF999999, 0xFFCC99CC, 0xFF996699, 0xFFFF33FF,
+                                                    0xFFCC00CC};
+constexpr std::array<Gdiplus::ARGB, 6> s_colours240{0xFF808080, 0xFFCC99CC, 0xFFFF33FF,
+                                                    0xFF999999, 0xFF996699, 0xFF993399};
+constexpr std::array<Gdiplus::ARGB, 4> s_colours320{0xFF666666, 0xFFFF66FF, 0xFF663366, 0xFFCC66CC};
+constexpr unsigned s_iconsPerStrip = 10;
+constexpr Gdiplus::ARGB s_background = 0xFFC0C0C0;
+constexpr Gdiplus::ARGB s_lightBackground = 0xFFCCCCCC;
+constexpr Gdiplus::ARGB s_magenta = 0xFFFF00FF;
+constexpr std::size_t s_recordCount = 6;
+
+std::span<Gdiplus::ARGB const> coloursForWidth(unsigned width)
+{
+    switch (width)
+    {
+    case 200: return s_colours200;
+    case 240: return s_colours240;
+    case 320: return s_colours320;
+    default: return {};
+    }
+}
+
+} // namespace
+
+void Image::ColourReplaceElem::vPaletteIndSet(std::uint8_t index)
+{
+    if (!assert::check(check, "Colour isn't to be checked"))
+        return;
+    paletteIndex = index;
+    found = true;
+}
+
+std::unique_ptr<Image> Image::pResizeCloneIconOptimized2(unsigned width, unsigned height,
+                                                         bool keepAspect) const
+{
+    auto resized = pCreateForResize();
+    if (resized == nullptr)
+        return nullptr;
+    auto const size = sizeForResize(iWidth(), iHeight(), width, height, keepAspect);
+    if (!resized->boDrawIndexed(*this, size.width, size.height))
+        return resized;
+    resized->vCleanUpIconStrip();
+    return resized;
+}
+
+bool Image::boDrawIndexed(Image const& source, unsigned width, unsigned height)
+{
+    if (boDrawResized(source, width, height, PixelFormat8bppIndexed, false))
+        return true;
+    // GDI+ may refuse a graphics on an indexed bitmap: draw in 32 bits, then
+    // let GDI+ map the copy onto its 256-colour palette.
+    if (!boDrawResized(source, width, height, PixelFormat32bppARGB, false))
+        return false;
+    Gdiplus::GpBitmap* indexed = nullptr;
+    if (gdip::GdipCloneBitmapAreaI(0, 0, static_cast<INT>(width), static_cast<INT>(height),
+                                   PixelFormat8bppIndexed, gpBitmap(), &indexed) != Gdiplus::Ok ||
+        indexed == nullptr)
+        return false;
+    m_image.reset(indexed);
+    return true;
+}
+
+void Image::vCleanUpIconStrip()
+{
+    auto* bitmap = gpBitmap();
+    auto const width = iWidth();
+    auto const height = iHeight();
+    std::array<ColourReplaceElem, s_recordCount> records{};
+    auto const colours = coloursForWidth(width);
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        records[i] = {colours[i], true, false, 0};
+
+    INT paletteSize = 0;
+    if (recordStatus(gdip::GdipGetImagePaletteSize(bitmap, &paletteSize)) != Gdiplus::Ok || paletteSize <= 0)
+        return;
+    std::vector<std::byte> paletteBuffer(static_cast<std::size_t>(paletteSize));
+    auto* palette = reinterpret_cast<Gdiplus::ColorPalette*>(paletteBuffer.data());
+    if (recordStatus(gdip::GdipGetImagePalette(bitmap, palette, paletteSize)) != Gdiplus::Ok)
+        return;
+
+    std::uint8_t backgroundIndex = 0;
+    bool backgroundFound = false;
+    std::uint8_t magentaIndex = 0;
+    bool magentaFound = false;
+    bool paletteChanged = false;
+    for (UINT i = 0; i < palette->Count && i < 256; ++i)
+    {
+        auto const index = static_cast<std::uint8_t>(i);
+        auto& entry = palette->Entries[i];
+        if (entry == s_background)
+        {
+            backgroundIndex = index;
+            backgroundFound = true;
+        }
+        else if (entry == s_lightBackground)
+        {
+            entry = s_background;
+            backgroundIndex = index;
+            backgroundFound = true;
+            paletteChanged = true;
+        }
+        else if (entry == s_magenta && !magentaFound)
+        {
+            backgroundIndex = index;
+            magentaIndex = index;
+            magentaFound = true;
+        }
+        else
+            for (auto& record : records)
+                if (record.check && record.colour == entry)
+                {
+                    record.vPaletteIndSet(index);
+                    break;
+                }
+    }
+    if (paletteChanged)
+        recordStatus(gdip::GdipSetImagePalette(bitmap, palette));
+
+    Gdiplus::BitmapData data{};
+    Gdiplus::GpRect const whole(0, 0, static_cast<INT>(width), static_cast<INT>(height));
+    if (recordStatus(gdip::GdipBitmapLockBits(bitmap, &whole,
+                                              Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite,
+                                              PixelFormat8bppIndexed, &data)) != Gdiplus::Ok)
+        return;
+    assert::check(backgroundFound, "No palette entry for default background colour");
+
+    auto const replace = [&](std::uint8_t& pixel)
+    {
+        for (auto const& record : records)
+            if (record.check && record.found && record.paletteIndex == pixel)
+            {
+                pixel = backgroundIndex;
+                return;
+            }
+    };
+    auto const iconWidth = width / s_iconsPerStrip;
+    auto const stride = static_cast<std::size_t>(data.Stride < 0 ? -data.Stride : data.Stride);
+    auto* rows = static_cast<std::uint8_t*>(data.Scan0);
+    for (unsigned y = 0; y + 1 < height; ++y)
+    {
+        auto* row = rows + y * stride;
+        for (unsigned k = 1; k <= s_iconsPerStrip; ++k)
+            // Icons narrower than two pixels have no last two columns.
+            for (unsigned back = 2; back >= 1; --back)
+                if (k * iconWidth >= back)
+                    replace(row[k * iconWidth - back]);
+    }
+    if (height > 0 && width > 0)
+    {
+        auto* last = rows + (height - 1) * stride;
+        for (unsigned x = 0; x + 1 < width; ++x)
+            if (!(backgroundFound && last[x] == magentaIndex))
+                replace(last[x]);
+        last[width - 1] = backgroundIndex;
+    }
+    recordStatus(gdip::GdipBitmapUnlockBits(bitmap, &data));
+}
+
+} // namespace zuq::platform::windows

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Platform/Windows/Export.h"
+#include "Ui/Window/WindowClass.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
+#include <optional>
+
+namespace zuq::attr
+{
+class Colour;
+}
+
+namespace zuq::ui
+{
+class Dialog;
+class Window;
+} // namespace zuq::ui
+
+namespace zuq::platform::windows
+{
+
+class OwnerDrawData;
+
+// The dialog procedure that the host gives every dialog and property-sheet
+// page of the user-interface library, and the handlers it routes to. It
+// finds the user-interface dialog through the factory's pDialogFromHandle_
+// and keeps it alive for the length of each message, so that a handler may
+// close its dialog. No exception leaves it: one is reported as an assertion
+// and the message answers 0.
+class ZUQ_PLATFORM_API DialogCallback
+{
+public:
+    // The DLGPROC. Works before the user-interface dialog exists only for
+    // WM_MEASUREITEM; every other message then answers 0.
+    static INT_PTR CALLBACK iDialogCb(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Notifications (WM_NOTIFY).
+    static INT_PTR iOnNotify(HWND dialog, std::shared_ptr<zuq::ui::Dialog>& uiDialog, NMHDR& header);
+    static INT_PTR iOnToolTipGetDispInfo(NMTTDISPINFOW& info);
+    static INT_PTR iOnPropertySheetApply(HWND dialog, zuq::ui::Dialog& uiDialog);
+    static INT_PTR iOnPropertySheetQueryCancel(HWND dialog, zuq::ui::Dialog& uiDialog);
+
+    // Notifications of tree views: each reaches the tree control's engine.
+    static void vOnNotifyClick(NMHDR& header);
+    static void vOnTreeControlSelectionChanged(NMTREEVIEWW& notification);
+    static void vOnTreeControlGetDispInfo(NMTVDISPINFOW& info);
+    // Fills the text of the item whose parameter is `node` (0 and markers: nothing).
+    static void vOnTreeControlGetDispInfoProcess(NMTVDISPINFOW& info, LPARAM node);
+    static void vOnTreeControlItemExpanding(NMTREEVIEWW& notification);
+    // TRUE refuses the edit.
+    static LRESULT iOnTreeControlBeginLabelEdit(HWND dialog, NMTVDISPINFOW& info);
+    static void vOnTreeControlEndLabelEdit(HWND dialog, NMTVDISPINFOW* info);
+
+    // Owner drawing and measuring.
+    static INT_PTR iOnDrawItem(HWND dialog, WPARAM wParam, DRAWITEMSTRUCT* item);
+    static void vOnDrawItemPreProcess(HWND dialog, OwnerDrawData& record,
+                                      std::shared_ptr<zuq::ui::Window>& uiWindow);
+    static void vOnOwnerDrawProcess(OwnerDrawData& record, std::shared_ptr<zuq::ui::Window>& uiWindow);
+    static LRESULT iOnMeasureItem(HWND dialog, MEASUREITEMSTRUCT* item,
+                                  std::shared_ptr<zuq::ui::Dialog>& uiDialog);
+
+    // Colours: each answers a brush, or 0 for the default colours.
+    static LRESULT iOnCtlColorStatic(std::shared_ptr<zuq::ui::Dialog>& uiDialog, HWND dialog, HDC dc,
+                                     HWND control);
+    static LRESULT iCtrlColourStaticPostProcess(std::optional<zuq::attr::Colour> const& background,
+                                                std::optional<zuq::attr::Colour> const& text, HWND dialog,
+                                                HDC dc, HWND control, zuq::ui::WindowClass windowClass);
+    static LRESULT iOnCtlColorDialog(zuq::ui::Dialog& uiDialog);
+
+    // Mouse buttons that reach the dialog itself (always 0).
+    static LRESULT iOnMouseButtonProcess(HWND dialog, std::shared_ptr<zuq::ui::Dialog> uiDialog, UINT message,
+                                         WPARAM wParam);
+
+    // Commands (WM_COMMAND); 0 unless an MFC link control answered.
+    static LRESULT iOnWmCommand(HWND dialog, std::shared_ptr<zuq::ui::Dialog> uiDialog, WPARAM wParam,
+                                LPARAM lParam);
+    // A clicked three-state check box becomes a two-state automatic one.
+    static void vOnWmCommandCheckBoxTriStateReset(WPARAM wParam, HWND control);
+    static void vOnCommandButtonProcess(WPARAM wParam, HWND control, zuq::ui::WindowClass windowClass);
+};
+
+} // namespace zuq::platform::windows

@@ -1,0 +1,81 @@
+// The colours of a dialog: its background brush and the colours of its
+// static texts and buttons.
+#include "Platform/Windows/Window/Dialog/DialogCallback.h"
+
+#include "Core/Attributes/Colour.h"
+#include "Platform/Windows/Window/Dialog/Dialog.h"
+#include "Platform/Windows/Window/WindowHandle.h"
+#include "Ui/Controls/StaticControlBase.h"
+#include "Ui/Dialog/Dialog.h"
+
+namespace zuq::platform::windows
+{
+namespace
+{
+
+using zuq::ui::WindowClass;
+
+COLORREF toColorRef(zuq::attr::Colour const& colour)
+{
+    return RGB(colour.red(), colour.green(), colour.blue());
+}
+
+// The classes that send WM_CTLCOLORSTATIC; a read-only or disabled edit box
+// sends it too.
+bool isStaticColoured(WindowClass windowClass)
+{
+    return windowClass == WindowClass::radioButton || windowClass == WindowClass::checkBox ||
+           windowClass == WindowClass::editBox || windowClass == WindowClass::staticText;
+}
+
+} // namespace
+
+LRESULT DialogCallback::iOnCtlColorDialog(zuq::ui::Dialog& uiDialog)
+{
+    auto const* const dialog = dynamic_cast<Dialog const*>(uiDialog.interfacePointer());
+    return dialog != nullptr ? reinterpret_cast<LRESULT>(dialog->getBackgroundBrush()) : 0;
+}
+
+LRESULT DialogCallback::iOnCtlColorStatic(std::shared_ptr<zuq::ui::Dialog>& uiDialog, HWND dialog, HDC dc,
+                                          HWND control)
+{
+    int const id = GetDlgCtrlID(control);
+    if (id < 1)
+        return 0;
+    auto const windowClass = WindowHandle(control).getWindowClass();
+    if (!isStaticColoured(windowClass))
+        return 0;
+    auto const coloured = uiDialog->findControl<zuq::ui::StaticControlBase>(id);
+    if (coloured == nullptr)
+        return 0;
+    auto const& background = coloured->getBackgroundColour();
+    auto const& text = coloured->getTextColour();
+    if (!background && !text && windowClass != WindowClass::editBox)
+        return 0;
+    return iCtrlColourStaticPostProcess(background, text, dialog, dc, control, windowClass);
+}
+
+LRESULT DialogCallback::iCtrlColourStaticPostProcess(std::optional<zuq::attr::Colour> const& background,
+                                                     std::optional<zuq::attr::Colour> const& text,
+                                                     HWND dialog, HDC dc, HWND control, zuq::ui::WindowClass)
+{
+    if (!background && !text)
+        return 0;
+    LRESULT brush = 0;
+    if (background)
+    {
+        SetDCBrushColor(dc, toColorRef(*background));
+        SetBkColor(dc, toColorRef(*background));
+        brush = reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+    }
+    if (text)
+    {
+        if (brush == 0)
+            brush = DefWindowProcW(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                   reinterpret_cast<LPARAM>(control));
+        SetTextColor(dc, toColorRef(*text));
+    }
+    return brush;
+}
+
+} // namespace zuq::platform::windows

@@ -1,0 +1,105 @@
+// WM_COMMAND of a dialog: OK and Cancel, buttons, and the end of an active
+// in-place label edit.
+#include "Platform/Windows/Window/Dialog/DialogCallback.h"
+
+#include "Core/Assert/Assert.h"
+#include "Platform/Windows/Window/WindowHandle.h"
+#include "Platform/Windows/Window/WindowInterfaceFactory.h"
+#include "Ui/Controls/Button.h"
+#include "Ui/Dialog/Dialog.h"
+#include "Ui/Window/LabelEditState.h"
+
+namespace zuq::platform::windows
+{
+namespace
+{
+
+using Factory = zuq::ui::details::WindowInterfaceFactory;
+using zuq::ui::WindowClass;
+
+// A three-state check box (BS_3STATE, BS_AUTO3STATE) loses this bit and
+// becomes BS_AUTOCHECKBOX.
+constexpr LONG_PTR s_threeStateStyleBit = 0x4;
+
+void onOk(zuq::ui::Dialog& uiDialog, WPARAM wParam)
+{
+    // An edit control that happens to carry the id IDOK reports its text
+    // changes with it: those are no OK.
+    WORD const code = HIWORD(wParam);
+    if (code == EN_CHANGE || code == EN_UPDATE)
+        return;
+    auto& labelEdit = Factory::labelEditState_();
+    if (labelEdit.isActive())
+        labelEdit.stop(true);
+    else
+        uiDialog.onOk(false);
+}
+
+void onCancel(zuq::ui::Dialog& uiDialog)
+{
+    auto& labelEdit = Factory::labelEditState_();
+    if (labelEdit.isActive())
+        labelEdit.stop(false);
+    else
+        uiDialog.onCancel(false);
+}
+
+void onControlCommand(WPARAM wParam, HWND control)
+{
+    switch (auto const windowClass = WindowHandle(control).getWindowClass())
+    {
+    case WindowClass::pushButton:
+    case WindowClass::splitButton:
+    case WindowClass::radioButton:
+        DialogCallback::vOnCommandButtonProcess(wParam, control, windowClass);
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+LRESULT DialogCallback::iOnWmCommand(HWND, std::shared_ptr<zuq::ui::Dialog> uiDialog, WPARAM wParam,
+                                     LPARAM lParam)
+{
+    auto const control = reinterpret_cast<HWND>(lParam);
+    if (HIWORD(wParam) == BN_CLICKED)
+        vOnWmCommandCheckBoxTriStateReset(wParam, control);
+    switch (LOWORD(wParam))
+    {
+    case IDOK: onOk(*uiDialog, wParam); break;
+    case IDCANCEL: onCancel(*uiDialog); break;
+    default: onControlCommand(wParam, control); break;
+    }
+    return 0;
+}
+
+void DialogCallback::vOnWmCommandCheckBoxTriStateReset(WPARAM wParam, HWND control)
+{
+    if (HIWORD(wParam) != BN_CLICKED || WindowHandle(control).getWindowClass() != WindowClass::checkBox)
+        return;
+    LONG_PTR const style = GetWindowLongPtrW(control, GWL_STYLE);
+    SetWindowLongPtrW(control, GWL_STYLE, (style & ~s_threeStateStyleBit) | BS_AUTOCHECKBOX);
+}
+
+void DialogCallback::vOnCommandButtonProcess(WPARAM wParam, HWND control, zuq::ui::WindowClass windowClass)
+{
+    if (!assert::check(control != nullptr, "Control not found"))
+        return;
+    WORD const code = HIWORD(wParam);
+    if (code != BN_CLICKED && code != BN_DOUBLECLICKED)
+        return;
+    switch (windowClass)
+    {
+    case WindowClass::pushButton:
+    case WindowClass::splitButton:
+    case WindowClass::radioButton:
+        // Held while its handler runs: the handler may close the dialog.
+        if (auto const button = std::dynamic_pointer_cast<zuq::ui::Button>(getUiWindowFromHandle(control)))
+            button->onClicked();
+        break;
+    default: assert::fail("Unknown button class"); break;
+    }
+}
+
+} // namespace zuq::platform::windows
