@@ -2,6 +2,7 @@
 
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 
+#include <cstring>
 #include <thread>
 
 using zuq::platform::windows::TreeControlImpl;
@@ -187,11 +188,18 @@ LPARAM TreeTest::paramOf(HTREEITEM item) const
     return record.lParam;
 }
 
+RECT TreeTest::itemRect(HTREEITEM item, bool textOnly) const
+{
+    // The message takes the item in the rectangle's first bytes.
+    RECT rect{};
+    std::memcpy(&rect, &item, sizeof item);
+    SendMessageW(m_tree, TVM_GETITEMRECT, textOnly ? TRUE : FALSE, reinterpret_cast<LPARAM>(&rect));
+    return rect;
+}
+
 POINT TreeTest::textPoint(HTREEITEM item) const
 {
-    RECT rect{};
-    *reinterpret_cast<HTREEITEM*>(&rect) = item;
-    SendMessageW(m_tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rect));
+    RECT const rect = itemRect(item, true);
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 

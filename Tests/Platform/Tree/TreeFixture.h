@@ -93,6 +93,7 @@ protected:
     std::vector<std::string> childNames(HTREEITEM parent); // TVI_ROOT for the top level
     int itemCount() const { return static_cast<int>(SendMessageW(m_tree, TVM_GETCOUNT, 0, 0)); }
     LPARAM paramOf(HTREEITEM item) const;
+    RECT itemRect(HTREEITEM item, bool textOnly) const;
     POINT textPoint(HTREEITEM item) const;   // the middle of the item's text
     POINT buttonPoint(HTREEITEM item) const; // the middle of its expand button
     POINT boxPoint(HTREEITEM item) const;    // the middle of its check box

@@ -78,8 +78,7 @@ TEST_F(TreeInputTest, TheMenuKeyOpensAtTheCaretAndWithoutOneShowsNoMenu)
     auto const* treeInfo = dynamic_cast<zuq::ui::TreeControlContextMenuInfo*>(info.get());
     ASSERT_NE(treeInfo, nullptr);
     EXPECT_EQ(treeInfo->getNode(), &root.child(1));
-    RECT text{};
-    TreeView_GetItemRect(tree(), itemOf(root.child(1)), &text, TRUE);
+    RECT const text = itemRect(itemOf(root.child(1)), true);
     POINT expected{text.left + 5, text.top + 13};
     ClientToScreen(tree(), &expected);
     EXPECT_EQ(position, (zuq::ui::Position{expected.x, expected.y}));
@@ -120,8 +119,7 @@ TEST_F(TreeInputTest, TheTooltipAsksTheHandlerForTheNodeUnderTheCursor)
 TEST_F(TreeInputTest, TheDropLineMovesFromTheTopToTheBottomOfARow)
 {
     HTREEITEM const item = itemOf(root.child(0));
-    RECT row{};
-    TreeView_GetItemRect(tree(), item, &row, FALSE);
+    RECT const row = itemRect(item, false);
     auto const upper = TreeControlImpl::getDropInsertNode(tree(), zuq::ui::Position{20, row.top + 1});
     auto const lower = TreeControlImpl::getDropInsertNode(tree(), zuq::ui::Position{20, row.bottom - 1});
     ASSERT_TRUE(upper.has_value() && lower.has_value());

@@ -2,7 +2,6 @@
 
 #include "Core/Assert/Assert.h"
 #include "Platform/Windows/Controls/Tree/TreeControlImpl.h"
-#include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Ui/Controls/TreeControl.h"
 #include "Ui/Controls/TreeControlInterface.h"
@@ -195,14 +194,8 @@ public:
         if (assert::Assert::isEnabled())
             assert::check(m_tree != nullptr, "Not a ui::TreeControl");
         this->vFontSizeAdjust();
-        HWND const hwnd = this->hwnd();
-        m_itemHeight = static_cast<int>(SendMessageW(hwnd, TVM_GETITEMHEIGHT, 0, 0));
-        if (auto const list =
-                reinterpret_cast<HIMAGELIST>(SendMessageW(hwnd, TVM_GETIMAGELIST, TVSIL_NORMAL, 0)))
-        {
-            SendMessageW(hwnd, TVM_SETIMAGELIST, TVSIL_NORMAL, 0);
-            ImageList_Destroy(list);
-        }
+        m_itemHeight = static_cast<int>(SendMessageW(this->hwnd(), TVM_GETITEMHEIGHT, 0, 0));
+        m_impl.destroyNormalImageListFound(platformHandle());
     }
     void detach(bool destroy, std::function<void()> const& before,
                 std::function<void()> const& after) override
@@ -255,9 +248,7 @@ private:
         deleteAllNodes();
         TreeControlData const data = treeControlData();
         m_impl.vImageListsDestroyIfCreated(data);
-        // The list the tree view makes for its own check boxes is left to its owner to free.
-        UniqueImageList ownBoxes(
-            reinterpret_cast<HIMAGELIST>(SendMessageW(this->hwnd(), TVM_SETIMAGELIST, TVSIL_STATE, 0)));
+        m_impl.destroyTreeViewCheckBoxList(platformHandle());
     }
 
     std::shared_ptr<zuq::ui::TreeControl> m_tree;

@@ -157,6 +157,10 @@ public:
     static Node* nodeFromParam(LPARAM param);
 
     // Icons.
+    // Removes and destroys a normal image list the tree view had before it was attached.
+    void destroyNormalImageListFound(WindowHandle const& handle);
+    // The list the tree view made for its own check boxes is its owner's to free.
+    void destroyTreeViewCheckBoxList(WindowHandle const& handle);
     std::shared_ptr<zuq::Image> getImageFromTypeAndImageListIndex(ImageListType type, int index) const;
     void onNodeIconsChanged(std::set<Node const*> const& nodes, TreeControlData const& data);
 

@@ -184,9 +184,10 @@ bool TreeControlImpl::boNodeBuildChildren(NodeParent const& parent, HTREEITEM pa
     std::size_t const count = parent.getChildCount();
     ULONGLONG const start = GetTickCount64();
 
-    // Fetch first, within the time limit, then insert: the new items go in
-    // at one position in reverse, since appending one sibling after another
-    // walks the whole sibling list on Windows.
+    // Fetch first, within the time limit, then insert. Each item goes in
+    // after the one before it: appending one sibling after another walks the
+    // whole sibling list on Windows, and inserting at the front renumbers
+    // every row here.
     std::vector<Node*> children;
     children.reserve(count > firstIndex ? count - firstIndex : 0);
     std::size_t index = firstIndex;
@@ -207,12 +208,16 @@ bool TreeControlImpl::boNodeBuildChildren(NodeParent const& parent, HTREEITEM pa
         lastExisting = item;
     std::uint64_t const maxDepth = data.control->getMaxPreBuildDepth();
     bool const childLevelsBuilt = maxDepth == 0 || depth < maxDepth;
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
+    HTREEITEM after = lastExisting != nullptr ? lastExisting : TVI_FIRST;
+    for (auto* child : children)
     {
         TVINSERTSTRUCTW insert{};
-        insert.hInsertAfter = lastExisting != nullptr ? lastExisting : TVI_FIRST;
-        HTREEITEM const item = insertNode(insert, **child, parentItem, std::nullopt, data);
-        if (item != nullptr && childLevelsBuilt && hasChildren(**child))
+        insert.hInsertAfter = after;
+        HTREEITEM const item = insertNode(insert, *child, parentItem, std::nullopt, data);
+        if (item == nullptr)
+            continue;
+        after = item;
+        if (childLevelsBuilt && hasChildren(*child))
             insertMarker(hwnd, item, TVI_FIRST, dummyChildMarker, false);
     }
 
@@ -251,16 +256,20 @@ bool TreeControlImpl::boSubTreeBuild(NodeParent const& parent, HTREEITEM parentI
         if (auto* child = parent.getChild(index))
             children.push_back(child);
 
-    HTREEITEM const insertAfter = firstChild(data.hwnd(), parentItem) == nullptr ? TVI_FIRST : TVI_LAST;
+    HTREEITEM after = TVI_LAST;
+    if (firstChild(data.hwnd(), parentItem) == nullptr)
+        after = TVI_FIRST;
     std::vector<std::pair<NodeParent const*, HTREEITEM>> parents;
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
+    for (auto* child : children)
     {
         TVINSERTSTRUCTW insert{};
-        insert.hInsertAfter = insertAfter;
-        HTREEITEM const item = insertNode(insert, **child, parentItem, std::nullopt, data);
-        auto const* childParent = dynamic_cast<NodeParent const*>(*child);
-        if (item != nullptr && (maxDepth == 0 || depth < maxDepth) && childParent != nullptr &&
-            childParent->getChildCount() > 0)
+        insert.hInsertAfter = after;
+        HTREEITEM const item = insertNode(insert, *child, parentItem, std::nullopt, data);
+        if (item == nullptr)
+            continue;
+        after = item;
+        auto const* childParent = dynamic_cast<NodeParent const*>(child);
+        if ((maxDepth == 0 || depth < maxDepth) && childParent != nullptr && childParent->getChildCount() > 0)
             parents.emplace_back(childParent, item);
     }
     for (auto const& [childParent, item] : parents)

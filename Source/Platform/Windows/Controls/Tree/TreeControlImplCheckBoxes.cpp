@@ -34,14 +34,21 @@ UINT stateImageOf(CheckState state)
 {
     switch (state)
     {
-    case CheckState::checked:
-        return checkedImage;
-    case CheckState::indeterminate:
-        return indeterminateImage;
-    case CheckState::unchecked:
-        break;
+    case CheckState::checked: return checkedImage;
+    case CheckState::indeterminate: return indeterminateImage;
+    case CheckState::unchecked: break;
     }
     return uncheckedImage;
+}
+
+// Without icons and custom boxes, every state write sets image 1 as well.
+void applyImageRule(zuq::ui::TreeControlInterface const& control, UINT& mask, int& image)
+{
+    if (control.getImageIdFromType(zuq::ui::TreeControlInterface::checkedBox).isNull() && !control.hasIcons())
+    {
+        mask |= TVIF_IMAGE;
+        image = 1;
+    }
 }
 
 UINT stateImageIndex(HWND hwnd, HTREEITEM item)
@@ -108,14 +115,10 @@ CheckState TreeControlImpl::getItemCheckState(HWND hwnd, HTREEITEM item) const
 {
     switch (stateImageIndex(hwnd, item))
     {
-    case uncheckedImage:
-        return CheckState::unchecked;
-    case checkedImage:
-        return CheckState::checked;
-    case indeterminateImage:
-        return CheckState::indeterminate;
-    default:
-        break;
+    case uncheckedImage: return CheckState::unchecked;
+    case checkedImage: return CheckState::checked;
+    case indeterminateImage: return CheckState::indeterminate;
+    default: break;
     }
     assert::fail("Unknown item check state.");
     return CheckState::unchecked;
@@ -128,12 +131,7 @@ bool TreeControlImpl::writeStateImage(HWND hwnd, HTREEITEM item, UINT stateImage
     record.hItem = item;
     record.state = INDEXTOSTATEIMAGEMASK(stateImage);
     record.stateMask = stateImageMask;
-    if (data.control->getImageIdFromType(zuq::ui::TreeControlInterface::checkedBox).isNull() &&
-        !data.control->hasIcons())
-    {
-        record.mask |= TVIF_IMAGE;
-        record.iImage = 1;
-    }
+    applyImageRule(*data.control, record.mask, record.iImage);
     return SendMessageW(hwnd, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&record)) != 0;
 }
 
@@ -190,12 +188,7 @@ void TreeControlImpl::setCheckBoxStateForNodeToBeAdded(Node const& node, TVITEME
                   "Should only be called when the tree control is set up with check boxes.");
     item.mask |= TVIF_STATE;
     item.stateMask |= stateImageMask;
-    if (data.control->getImageIdFromType(zuq::ui::TreeControlInterface::checkedBox).isNull() &&
-        !data.control->hasIcons())
-    {
-        item.mask |= TVIF_IMAGE;
-        item.iImage = 1;
-    }
+    applyImageRule(*data.control, item.mask, item.iImage);
     bool checked = false;
     auto const* parent = dynamic_cast<NodeParent const*>(&node);
     bool const followsChildren = m_triState && data.control->getMaxPreBuildDepth() == 0 &&

@@ -36,12 +36,8 @@ void TreeControlImpl::expandNode(HTREEITEM item, Mode mode, WindowHandle const& 
     HWND const hwnd = handle.get();
     switch (mode)
     {
-    case Mode::expand:
-        expandItem(hwnd, item, TVE_EXPAND);
-        return;
-    case Mode::collapse:
-        expandItem(hwnd, item, TVE_COLLAPSE);
-        return;
+    case Mode::expand: expandItem(hwnd, item, TVE_EXPAND); return;
+    case Mode::collapse: expandItem(hwnd, item, TVE_COLLAPSE); return;
     case Mode::expandAll:
     case Mode::collapseAll:
         if (firstChild(hwnd, item) == nullptr)

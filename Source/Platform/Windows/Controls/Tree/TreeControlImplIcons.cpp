@@ -198,6 +198,21 @@ void TreeControlImpl::vImageListDestroyIfCreated(WindowHandle const& handle, boo
         SendMessageW(hwnd, TVM_SETIMAGELIST, listType, 0);
 }
 
+void TreeControlImpl::destroyNormalImageListFound(WindowHandle const& handle)
+{
+    UniqueImageList list(
+        reinterpret_cast<HIMAGELIST>(SendMessageW(handle.get(), TVM_GETIMAGELIST, TVSIL_NORMAL, 0)));
+    if (list)
+        SendMessageW(handle.get(), TVM_SETIMAGELIST, TVSIL_NORMAL, 0);
+}
+
+void TreeControlImpl::destroyTreeViewCheckBoxList(WindowHandle const& handle)
+{
+    if (handle.isValid())
+        UniqueImageList(
+            reinterpret_cast<HIMAGELIST>(SendMessageW(handle.get(), TVM_SETIMAGELIST, TVSIL_STATE, 0)));
+}
+
 std::shared_ptr<zuq::Image> TreeControlImpl::getImageFromTypeAndImageListIndex(ImageListType type,
                                                                                int index) const
 {

@@ -72,10 +72,8 @@ std::optional<bool> TreeControlImpl::onMouseButtonEvent(zuq::ui::MouseButtonEven
         return true;
     switch (*answer)
     {
-    case zuq::ui::EventHandlerResult::handled:
-        return false;
-    case zuq::ui::EventHandlerResult::notHandled:
-        return true;
+    case zuq::ui::EventHandlerResult::handled: return false;
+    case zuq::ui::EventHandlerResult::notHandled: return true;
     }
     assert::fail("Unknown result value.");
     return true;

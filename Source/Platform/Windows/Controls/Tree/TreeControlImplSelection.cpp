@@ -242,12 +242,9 @@ std::optional<LRESULT> TreeControlImpl::onWindowMessage(UINT message, WPARAM wPa
         if (!m_additionalSelection.empty())
             InvalidateRect(data.hwnd(), nullptr, FALSE);
         return std::nullopt;
-    case WM_RBUTTONDOWN:
-        return onRightButtonDown(lParam, data);
-    case WM_LBUTTONDOWN:
-        return onLeftButtonDown(lParam, data);
-    default:
-        return std::nullopt;
+    case WM_RBUTTONDOWN: return onRightButtonDown(lParam, data);
+    case WM_LBUTTONDOWN: return onLeftButtonDown(lParam, data);
+    default: return std::nullopt;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstring>
 #include <optional>
 
 namespace zuq::platform::windows::tree
@@ -73,8 +74,9 @@ inline bool selectCaret(HWND hwnd, HTREEITEM item)
 // The item's row (whole line) or its text rectangle.
 inline std::optional<RECT> itemRect(HWND hwnd, HTREEITEM item, bool textOnly)
 {
+    // The message takes the item in the rectangle's first bytes.
     RECT rect{};
-    *reinterpret_cast<HTREEITEM*>(&rect) = item;
+    std::memcpy(&rect, &item, sizeof item);
     if (!SendMessageW(hwnd, TVM_GETITEMRECT, textOnly ? TRUE : FALSE, reinterpret_cast<LPARAM>(&rect)))
         return std::nullopt;
     return rect;
