@@ -155,33 +155,43 @@ int itemCount(HWND tree)
     return static_cast<int>(SendMessageW(tree, TVM_GETCOUNT, 0, 0));
 }
 
+// The library builds from `root` and paints once; answers the item count.
+int timeLibraryBuild(Node& root, std::uint32_t flags, double& milliseconds)
+{
+    LibraryTree library(root);
+    library.control().setFlags(flags);
+    milliseconds = millisecondsOf(
+        [&]
+        {
+            library.control().buildFromRoot();
+            UpdateWindow(library.host.tree);
+        });
+    return itemCount(library.host.tree);
+}
+
+// Bare inserts with redraw off, then one paint.
+template<typename Inserts> double timeBareBuild(HWND tree, Inserts&& inserts)
+{
+    return millisecondsOf(
+        [&]
+        {
+            SendMessageW(tree, WM_SETREDRAW, FALSE, 0);
+            inserts();
+            SendMessageW(tree, WM_SETREDRAW, TRUE, 0);
+            InvalidateRect(tree, nullptr, TRUE);
+            UpdateWindow(tree);
+        });
+}
+
 Measurement buildRow(std::size_t fanOut, std::size_t levels)
 {
     BenchNode root(nullptr, fanOut, levels);
     root.prepareChildren();
     Measurement m;
-    int libraryCount = 0;
-    {
-        LibraryTree library(root);
-        library.control().setFlags(zuq::ui::TreeControlInterface::entireTreeBuilt);
-        m.libraryMs = millisecondsOf(
-            [&]
-            {
-                library.control().buildFromRoot();
-                UpdateWindow(library.host.tree);
-            });
-        libraryCount = itemCount(library.host.tree);
-    }
+    int const libraryCount =
+        timeLibraryBuild(root, zuq::ui::TreeControlInterface::entireTreeBuilt, m.libraryMs);
     Host bare(&bareParent);
-    m.bareMs = millisecondsOf(
-        [&]
-        {
-            SendMessageW(bare.tree, WM_SETREDRAW, FALSE, 0);
-            bareBuild(bare.tree, TVI_ROOT, fanOut, levels);
-            SendMessageW(bare.tree, WM_SETREDRAW, TRUE, 0);
-            InvalidateRect(bare.tree, nullptr, TRUE);
-            UpdateWindow(bare.tree);
-        });
+    m.bareMs = timeBareBuild(bare.tree, [&] { bareBuild(bare.tree, TVI_ROOT, fanOut, levels); });
     m.sameResult = libraryCount == itemCount(bare.tree);
     SendMessageW(bare.tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
     return m;
@@ -191,30 +201,17 @@ Measurement openLazyMillion()
 {
     BenchNode root(nullptr, 100, 3);
     Measurement m;
-    int libraryCount = 0;
-    {
-        LibraryTree library(root);
-        m.libraryMs = millisecondsOf(
-            [&]
-            {
-                library.control().buildFromRoot();
-                UpdateWindow(library.host.tree);
-            });
-        libraryCount = itemCount(library.host.tree);
-    }
+    int const libraryCount = timeLibraryBuild(root, 0, m.libraryMs);
     // Bare: the first level, each item with a hidden child for its button.
     Host bare(&bareParent);
-    m.bareMs = millisecondsOf(
-        [&]
-        {
-            SendMessageW(bare.tree, WM_SETREDRAW, FALSE, 0);
-            for (int index = 0; index < 100; ++index)
-                bareInsert(bare.tree, bareInsert(bare.tree, TVI_ROOT, TVI_LAST, index + 1, false), TVI_FIRST,
-                           -1, false);
-            SendMessageW(bare.tree, WM_SETREDRAW, TRUE, 0);
-            InvalidateRect(bare.tree, nullptr, TRUE);
-            UpdateWindow(bare.tree);
-        });
+    m.bareMs = timeBareBuild(bare.tree,
+                             [&]
+                             {
+                                 for (int index = 0; index < 100; ++index)
+                                     bareInsert(bare.tree,
+                                                bareInsert(bare.tree, TVI_ROOT, TVI_LAST, index + 1, false),
+                                                TVI_FIRST, -1, false);
+                             });
     m.sameResult = libraryCount == itemCount(bare.tree);
     return m;
 }
