@@ -37,7 +37,8 @@ int wmain(int argc, wchar_t** argv)
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
     zuq::platform::windows::installImageCreationFunctions();
 
-    std::printf("%-36s %12s %12s %8s %8s  %s\n", "row", "library ms", "bare ms", "speed-up", "target", "result");
+    std::printf("%-36s %12s %12s %8s %8s  %s\n", "row", "library ms", "bare ms", "speed-up", "target",
+                "result");
     bool allPass = true;
     for (auto const& row : zuq::bench::rows())
     {

@@ -68,4 +68,3 @@ public:
 };
 
 } // namespace zuq::ui
-

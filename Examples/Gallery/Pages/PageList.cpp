@@ -1,7 +1,9 @@
 #include "Pages/PageList.h"
 
+#include "Pages/ControlsPage.h"
 #include "Pages/DialogPage.h"
 #include "Pages/ImagePage.h"
+#include "Pages/ListPage.h"
 #include "Pages/SystemPage.h"
 
 namespace zuq::gallery
@@ -10,9 +12,8 @@ namespace zuq::gallery
 std::vector<Page> const& pages()
 {
     static std::vector<Page> const s_pages = {
-        {L"Dialogs", &createDialogPage},
-        {L"Images", &createImagePage},
-        {L"System", &createSystemPage},
+        {L"Controls", &createControlsPage}, {L"Dialogs", &createDialogPage}, {L"Images", &createImagePage},
+        {L"List", &createListPage},         {L"System", &createSystemPage},
     };
     return s_pages;
 }

@@ -12,7 +12,6 @@
 #include <memory>
 #include <sstream>
 
-
 namespace zuq::gallery
 {
 namespace

@@ -63,7 +63,11 @@ std::string CredentialManagementApi::protect(std::string const& text)
                                          });
     if (!result)
     {
-        zuq::assert::fail("Call to CredProtect failed.");
+        // Reported under the operation's own name and source, as callers see it.
+        if (zuq::assert::Assert::isEnabled())
+            zuq::assert::Assert::addAssert({0, "Call to CredProtect failed.",
+                                            "zuq::platform::windows::CredentialManagementApi::protect",
+                                            "Source/Platform/Windows/CredentialManagementApi", __LINE__});
         return {};
     }
     return zuq::str::toUtf8(*result);

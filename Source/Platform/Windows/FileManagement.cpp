@@ -1,6 +1,7 @@
 #include "Platform/Windows/CredentialManagementApi.h"
 
 #include "Core/String/String.h"
+#include "Platform/Windows/Utility/UniqueHandle.h"
 
 #include <aclapi.h>
 #include <shlobj.h>
@@ -12,15 +13,8 @@ namespace
 
 constexpr DWORD s_everyAccessRight = 0xFFFFFFFF;
 
-// Owners of what the security calls allocate.
-struct SidDeleter
-{
-    void operator()(void* sid) const { FreeSid(sid); }
-};
-struct LocalDeleter
-{
-    void operator()(void* memory) const { LocalFree(memory); }
-};
+// What AllocateAndInitializeSid makes is given back with FreeSid.
+using UniqueSid = UniqueHandle<ClosedBy<PSID, &FreeSid>>;
 
 } // namespace
 
@@ -38,7 +32,7 @@ void FileManagement::grantEveryoneAccess(std::filesystem::path const& path)
     PSID everyoneSid = nullptr;
     if (AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyoneSid) == FALSE)
         return;
-    std::unique_ptr<void, SidDeleter> const everyone(everyoneSid);
+    UniqueSid const everyone(everyoneSid);
 
     EXPLICIT_ACCESS_W access{};
     access.grfAccessPermissions = s_everyAccessRight;
@@ -51,10 +45,10 @@ void FileManagement::grantEveryoneAccess(std::filesystem::path const& path)
     PACL newAcl = nullptr;
     if (SetEntriesInAclW(1, &access, nullptr, &newAcl) != ERROR_SUCCESS)
         return;
-    std::unique_ptr<void, LocalDeleter> const acl(newAcl);
+    UniqueLocal const acl(newAcl);
 
-    std::unique_ptr<void, LocalDeleter> const descriptor(LocalAlloc(LPTR, SECURITY_DESCRIPTOR_MIN_LENGTH));
-    if (descriptor == nullptr ||
+    UniqueLocal const descriptor(LocalAlloc(LPTR, SECURITY_DESCRIPTOR_MIN_LENGTH));
+    if (!descriptor ||
         InitializeSecurityDescriptor(descriptor.get(), SECURITY_DESCRIPTOR_REVISION) == FALSE ||
         SetSecurityDescriptorDacl(descriptor.get(), TRUE, newAcl, FALSE) == FALSE)
         return;

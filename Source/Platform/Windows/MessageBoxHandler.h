@@ -23,4 +23,3 @@ ZUQ_PLATFORM_API zuq::ui::MessageBox::ButtonHit
 winMessageBoxHandler(HWND owner, zuq::ui::MessageBox::MessageInfo const& info);
 
 } // namespace zuq::platform::windows
-

@@ -7,6 +7,12 @@ Button::Button() = default;
 
 Button::~Button() = default;
 
+void Button::setImage(Image const& image)
+{
+    if (auto* button = dynamic_cast<ButtonBaseInterface*>(interfacePointer()))
+        button->setImage(image);
+}
+
 void Button::onClicked()
 {
     if (eventHandlersEnabled())

@@ -2,6 +2,16 @@
 
 #include "Core/Assert/Assert.h"
 #include "Ui/Controls/Button.h"
+#include "Ui/Controls/CheckBox.h"
+#include "Ui/Controls/ComboBox.h"
+#include "Ui/Controls/DateTimePicker.h"
+#include "Ui/Controls/EditBox.h"
+#include "Ui/Controls/ImageControl.h"
+#include "Ui/Controls/ListBox.h"
+#include "Ui/Controls/ListControl.h"
+#include "Ui/Controls/OwnerDrawControl.h"
+#include "Ui/Controls/SplitButton.h"
+#include "Ui/Controls/Trackbar.h"
 #include "Ui/Controls/TreeControl.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 #include "Ui/Window/ChildWindowManager.h"
@@ -9,6 +19,16 @@
 
 namespace zuq::ui
 {
+
+namespace
+{
+
+bool isUnknownKind(WindowClass windowClass)
+{
+    return windowClass == WindowClass::other || windowClass == WindowClass::tabControl;
+}
+
+} // namespace
 
 Dialog::Dialog() = default;
 
@@ -23,9 +43,15 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
 {
     switch (windowClass)
     {
-    case WindowClass::pushButton:
-    case WindowClass::splitButton:
-    case WindowClass::radioButton: return std::make_shared<Button>();
+    case WindowClass::pushButton: return std::make_shared<Button>();
+    case WindowClass::splitButton: return std::make_shared<SplitButton>();
+    case WindowClass::radioButton: return std::make_shared<RadioButton>();
+    case WindowClass::checkBox: return std::make_shared<CheckBox>();
+    case WindowClass::editBox: return std::make_shared<EditBox>();
+    case WindowClass::dateTimePicker: return std::make_shared<DateTimePicker>();
+    case WindowClass::listBox: return std::make_shared<ListBox>();
+    case WindowClass::comboBox: return std::make_shared<ComboBox>();
+    case WindowClass::listControl: return std::make_shared<ListControl>();
     case WindowClass::staticText: return std::make_shared<StaticControlBase>();
     case WindowClass::treeControl: return std::make_shared<TreeControl>();
     case WindowClass::groupBox:
@@ -47,11 +73,21 @@ void Dialog::addDialogControl(WindowHandle const& child)
     if (key.empty())
         key = "#" + std::to_string(++m_anonymousChildren);
 
-    auto control = createControlFor(child.getWindowClass());
+    WindowClass const windowClass = child.getWindowClass();
+    auto control = createControlFor(windowClass);
     control->setOwner(std::static_pointer_cast<Dialog>(shared_from_this()));
+    int const registeredId = key.front() == '#' ? 0 : id;
+    // A window of a kind the platform has no object for is registered all
+    // the same, without an interface, so that the host finds it by its id.
+    if (isUnknownKind(windowClass))
+    {
+        if (id == 0 || !children.hasId(id))
+            children.boWindowAdd(key, registeredId, control);
+        return;
+    }
     control->attach(child, true);
     if (control->isAttached())
-        children.boWindowAdd(key, key.front() == '#' ? 0 : id, control);
+        children.boWindowAdd(key, registeredId, control);
 }
 
 std::shared_ptr<Window> Dialog::findControlWindow(int id) const

@@ -52,6 +52,11 @@ public:
     void attachToWindow(WindowHandle const& handle) override;
     bool isCompatibleWith(WindowClass windowClass) const override;
 
+    // Whether the dialog is a page of a property sheet (its parent window is
+    // the sheet); set by whoever creates the page.
+    bool isPropertySheetPage() const { return m_propertySheetPage; }
+    void setPropertySheetPage(bool page) { m_propertySheetPage = page; }
+
     // Handlers of the dialog procedure.
     void onWindowDestroyed() override;
     virtual void onMove(Position position);
@@ -84,6 +89,7 @@ public:
 private:
     std::map<std::pair<std::string, int>, std::unique_ptr<DialogControlStoredSettingsInterface>> m_settings;
     int m_anonymousChildren = 0;
+    bool m_propertySheetPage = false;
 };
 
 } // namespace zuq::ui

@@ -15,16 +15,21 @@ using Factory = details::WindowInterfaceFactory;
 
 // The shape of every bool handler: the newest event handler answering false
 // consumes the message; otherwise the interface decides (true without one).
+// A handler entry that holds no function answers false.
 template<typename Event, typename Ask, typename... Args>
 bool fireThenAsk(Window const& window, Event const& event, Ask ask, Args&&... args)
 {
-    WindowInterface* const windowInterface = window.interfacePointer();
-    if (window.eventHandlersEnabled())
+    if (window.eventHandlersEnabled() && event.hasHandlers())
     {
+        auto const* newest = event.handlerAt(event.size() - 1);
+        if (newest == nullptr || !*newest)
+            return false;
         auto const answer = event.fire(args...);
         if (answer.has_value() && !*answer)
             return false;
     }
+    // Read after the handler: it may have replaced the interface.
+    WindowInterface* const windowInterface = window.interfacePointer();
     return windowInterface ? ask(*windowInterface) : true;
 }
 
@@ -82,7 +87,7 @@ void Window::attach(WindowHandle const& handle, bool subclass)
     auto self = shared_from_this();
     m_interface->attach(handle, self, subclass);
     attachToWindow(handle);
-    if (m_interface->isAttached())
+    if (m_interface->isAttached() && eventHandlersEnabled())
         attachedEvent.fire();
 }
 

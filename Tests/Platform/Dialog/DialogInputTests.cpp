@@ -5,6 +5,7 @@
 
 #include "DialogResources.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
+#include "Ui/Window/ChildWindowManager.h"
 #include "Ui/Controls/Button.h"
 
 #include <stdexcept>
@@ -213,6 +214,34 @@ TEST_F(DialogTest, ModalDialogBlocksWindowsOutsideIt)
     click(outsideWindow, {5, 5});
     EXPECT_TRUE(waitFor([&] { return outsideButtons >= 1; }));
     outside->detach(true);
+}
+
+TEST_F(DialogTest, ChildrenOfUnknownKindsAndGrandchildrenAreRegisteredOnce)
+{
+    HWND const dialog = createDialog(IDD_PLAIN);
+    ASSERT_NE(dialog, nullptr);
+    auto& ui = uiDialog(dialog);
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZuqUnknownKind";
+    RegisterClassW(&wc);
+    HWND const unknown = CreateWindowExW(0, L"ZuqUnknownKind", L"", WS_CHILD | WS_VISIBLE, 5, 5, 30, 30,
+                                         dialog, reinterpret_cast<HMENU>(901), wc.hInstance, nullptr);
+    HWND const grandchild = CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, unknown,
+                                            reinterpret_cast<HMENU>(902), wc.hInstance, nullptr);
+    auto const before = ui.getInterface().getChildWindowManager().size();
+    ui.dialogInterface()->initializeControls();
+    ui.dialogInterface()->initializeControls(); // a second run registers nothing more
+    EXPECT_EQ(ui.getInterface().getChildWindowManager().size(), before + 2);
+    auto const unknownControl = ui.findControlWindow(901);
+    ASSERT_NE(unknownControl, nullptr);
+    EXPECT_FALSE(unknownControl->hasInterface()) << "the platform has no object for an unknown kind";
+    auto const grandchildControl = ui.findControlWindow(902);
+    ASSERT_NE(grandchildControl, nullptr);
+    EXPECT_TRUE(grandchildControl->isAttached());
+    (void)grandchild;
+    destroyDialog(dialog);
 }
 
 } // namespace

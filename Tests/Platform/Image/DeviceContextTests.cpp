@@ -366,6 +366,9 @@ TEST_F(ImageTest, TheFactoryInstallsImageCreationAndLendsDeviceContextsOfImagesA
 {
     {
         zuq::platform::windows::WindowInterfaceFactory factory;
+        // Without a program instance the factory cannot register its
+        // window classes, and says so.
+        expectAssert("hInstance == 0.");
         factory.vSystemStart();
         zuq::Image image;
         ASSERT_NE(PlatformImage::fromImage(image), nullptr);

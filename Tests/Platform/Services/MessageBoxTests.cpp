@@ -7,7 +7,6 @@
 #include <atomic>
 #include <thread>
 
-
 namespace zuq::test
 {
 namespace

@@ -113,6 +113,18 @@ TEST_F(WindowFontTest, ToolTipsNeedAnOwnerDialogAndShareItsControl)
     info.lpszText = const_cast<wchar_t*>(original);
     SendMessageW(b, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
     EXPECT_EQ(info.lpszText, original) << "an empty tooltip text leaves the request as it was";
+
+    // Detached and attached again, the owner makes a tooltip control of its own.
+    HWND const firstToolTip = ownerWindow.toolTipWindow();
+    owner->detach(false);
+    EXPECT_EQ(ownerWindow.toolTipWindow(), nullptr);
+    DestroyWindow(firstToolTip);
+    expectAssert("*this* isn't compatible with WINDOWCLASS.");
+    owner->attach(WindowHandle(ownerHwnd), false);
+    EXPECT_TRUE(aUi->getInterface().enableToolTips());
+    ASSERT_NE(ownerWindow.toolTipWindow(), nullptr);
+    EXPECT_NE(ownerWindow.toolTipWindow(), firstToolTip);
+    EXPECT_EQ(SendMessageW(ownerWindow.toolTipWindow(), TTM_GETTOOLCOUNT, 0, 0), 1);
 }
 
 } // namespace

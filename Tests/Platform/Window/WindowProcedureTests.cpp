@@ -108,6 +108,15 @@ TEST_F(WindowProcedureTest, KeysReachTheHandlersAndDeleteIsAnnouncedFirst)
     EXPECT_TRUE(sawKey(WM_KEYDOWN, 'A'));
 }
 
+TEST_F(WindowProcedureTest, ACharacterHandlerEntryWithoutAFunctionConsumesTheCharacter)
+{
+    HWND const hwnd = createRecordedChild();
+    auto ui = attachUi(hwnd);
+    ui->characterEvent.add(nullptr);
+    EXPECT_EQ(SendMessageW(hwnd, WM_CHAR, 'x', 0), 0);
+    EXPECT_FALSE(reachedNative(WM_CHAR));
+}
+
 TEST_F(WindowProcedureTest, EveryShowHandlerRunsOldestFirstAndUnknownReasonsAreCalls)
 {
     HWND const hwnd = createRecordedChild();

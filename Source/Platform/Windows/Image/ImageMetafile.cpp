@@ -1,4 +1,6 @@
+#include "Core/String/String.h"
 #include "Platform/Windows/Image/Image.h"
+#include "Platform/Windows/Image/ImageReadBack.h"
 
 #include "Core/Assert/Assert.h"
 #include "Platform/Windows/Utility/UniqueHandle.h"
@@ -42,7 +44,8 @@ bool Image::boSaveMetafile(std::string const& file) const
     if (!m_image || iType() != Type::metafile)
         return false;
     std::vector<std::byte> bytes;
-    return boSaveMetafile(bytes) && boSaveImageRawToFile(file, bytes);
+    return boSaveMetafile(bytes) && boSaveImageRawToFile(file, bytes) &&
+           isReadableImageFile(zuq::str::toUtf16(file));
 }
 
 bool Image::boGetHDC(HDC& dc)

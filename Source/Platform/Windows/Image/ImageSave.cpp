@@ -1,4 +1,5 @@
 #include "Platform/Windows/Image/Image.h"
+#include "Platform/Windows/Image/ImageReadBack.h"
 
 #include "Core/Assert/Assert.h"
 #include "Core/String/String.h"
@@ -35,13 +36,6 @@ bool isReadable(GpStatus loadStatus, Gdiplus::GpImage* image)
            gdip::GdipGetImageWidth(loaded.get(), &width) == Gdiplus::Ok && width > 0;
 }
 
-bool isReadableFile(std::wstring const& path)
-{
-    Gdiplus::GpImage* image = nullptr;
-    auto const status = gdip::GdipLoadImageFromFile(path.c_str(), &image);
-    return isReadable(status, image);
-}
-
 bool isReadableStream(IStream* stream)
 {
     LARGE_INTEGER const start{};
@@ -53,6 +47,13 @@ bool isReadableStream(IStream* stream)
 }
 
 } // namespace
+
+bool isReadableImageFile(std::wstring const& path)
+{
+    Gdiplus::GpImage* image = nullptr;
+    auto const status = gdip::GdipLoadImageFromFile(path.c_str(), &image);
+    return isReadable(status, image);
+}
 
 bool Image::boGetEncoderCLsid(CLSID* clsid, SaveFormat format) const
 {
@@ -94,7 +95,7 @@ bool Image::boSave(std::string const& file, SaveFormat format) const
     auto const saved =
         boSaveWith(format, [&](CLSID const& encoder)
                    { return gdip::GdipSaveImageToFile(m_image.get(), path.c_str(), &encoder, nullptr); });
-    return saved && isReadableFile(path);
+    return saved && isReadableImageFile(path);
 }
 
 bool Image::boSaveAs(std::string const& file, SaveFormat format, bool updateFileName)

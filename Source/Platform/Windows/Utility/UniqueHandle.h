@@ -74,6 +74,7 @@ using UniqueImageList = UniqueHandle<ClosedBy<HIMAGELIST, &ImageList_Destroy>>;
 using UniqueRegistryKey = UniqueHandle<ClosedBy<HKEY, &RegCloseKey>>;
 using UniqueKernelHandle = UniqueHandle<ClosedBy<HANDLE, &CloseHandle>>;
 using UniqueGlobal = UniqueHandle<ClosedBy<HGLOBAL, &GlobalFree>>;
+using UniqueLocal = UniqueHandle<ClosedBy<HLOCAL, &LocalFree>>;
 using UniqueModule = UniqueHandle<ClosedBy<HMODULE, &FreeLibrary>>;
 
 // A window's DC from GetDC, given back with ReleaseDC.

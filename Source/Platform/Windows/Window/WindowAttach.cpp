@@ -113,6 +113,9 @@ void Window::detach(bool destroy, std::function<void()> const& before, std::func
     forgetHandle();
     m_handle.reset();
     m_controlId = 0;
+    // The tooltip control belongs to the native window: a later attach, to
+    // this window or another, makes its own.
+    m_toolTip = nullptr;
     deleteFonts();
     m_uiWindow.reset();
 }

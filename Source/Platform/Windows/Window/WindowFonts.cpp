@@ -173,8 +173,9 @@ void Window::vFontSizeAdjust()
     if (needsEnlargedFont())
     {
         description->lfHeight = enlargedHeight(description->lfHeight);
+        // Children may have been lent the old one: it lives on until detach.
         if (m_enlargedFont != nullptr)
-            DeleteObject(m_enlargedFont);
+            m_retiredFonts.push_back(m_enlargedFont);
         m_enlargedFont = CreateFontIndirectW(&*description);
         last = m_enlargedFont;
     }

@@ -1,5 +1,6 @@
 // The factory's life cycle and the queries it answers itself.
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
+#include "Platform/Windows/Window/Controls/OwnerDrawControlImpl.h"
 
 #include "Core/Assert/Assert.h"
 #include "Core/Utility/Exception.h"
@@ -110,6 +111,7 @@ void WindowInterfaceFactory::vSystemStart()
 {
     Gdiplus::GdiplusStartupInput const input;
     Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr);
+    OwnerDrawControlImpl::boWindowsClassRegister(m_programInstance);
     installImageCreationFunctions();
     if (!m_labelEditState.hasLabelEditer(zuq::ui::WindowClass::treeControl))
         m_labelEditState.setLabelEditer(zuq::ui::WindowClass::treeControl,

@@ -3,8 +3,11 @@
 
 #include "Core/Assert/Assert.h"
 #include "Platform/Windows/Controls/Tree/TreeControl.h"
+#include "Platform/Windows/Window/Controls/ListControl/ListControl.h"
+#include "Platform/Windows/Window/Controls/ListControl/ListControlHeader.h"
 #include "Platform/Windows/Window/Dialog/Dialog.h"
 #include "Platform/Windows/Window/Window.h"
+#include "Platform/Windows/Window/Controls/StandardControls.h"
 
 namespace zuq::platform::windows
 {
@@ -18,11 +21,24 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     using zuq::ui::WindowClass;
     switch (windowClass)
     {
+    case WindowClass::listControl: return std::make_unique<ListControl<Window, DialogControl>>();
+    case WindowClass::header: return std::make_unique<ListControlHeader>();
     case WindowClass::dialog: return std::make_unique<Dialog>();
     case WindowClass::treeControl: return std::make_unique<TreeControl<Window, DialogControl>>();
     case WindowClass::groupBox:
     case WindowClass::staticText:
     case WindowClass::spin: return std::make_unique<DialogControl<Window>>();
+    case WindowClass::pushButton:
+    case WindowClass::splitButton:
+    case WindowClass::radioButton:
+    case WindowClass::checkBox:
+    case WindowClass::editBox:
+    case WindowClass::dateTimePicker:
+    case WindowClass::listBox:
+    case WindowClass::comboBox:
+    case WindowClass::trackbar:
+    case WindowClass::image:
+    case WindowClass::ownerDrawControl: return createStandardControl(windowClass);
     case WindowClass::chmControl: assert::fail("ChmControl not implemented at Core level."); return nullptr;
     case WindowClass::thumbnailListControl:
         assert::fail("ThumbnailListControl not implemented at Core level.");

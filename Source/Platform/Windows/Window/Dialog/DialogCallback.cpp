@@ -2,6 +2,7 @@
 // message to one small handler. The handlers live beside this file by
 // concern: notifications, owner drawing, colours, mouse buttons, commands.
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
+#include "Platform/Windows/Window/Controls/TrackbarImpl.h"
 
 #include "Platform/Windows/Utility/ExceptionGuard.h"
 #include "Platform/Windows/Window/Window.h"
@@ -77,6 +78,14 @@ INT_PTR routeKeyUp(DialogMessage const& m)
     return 0;
 }
 
+INT_PTR routeScroll(DialogMessage const& m)
+{
+    auto const sender = reinterpret_cast<HWND>(m.lParam);
+    if (sender != nullptr && WindowHandle(sender).getWindowClass() == zuq::ui::WindowClass::trackbar)
+        TrackbarImpl::onScroll(WindowHandle(sender), m.wParam);
+    return 0;
+}
+
 INT_PTR routeCommand(DialogMessage const& m)
 {
     return DialogCallback::iOnWmCommand(m.dialog, m.uiDialog, m.wParam, m.lParam);
@@ -123,6 +132,8 @@ constexpr Route s_routes[] = {
     {WM_KEYDOWN, routeKeyDown},
     {WM_KEYUP, routeKeyUp},
     {WM_COMMAND, routeCommand},
+    {WM_HSCROLL, routeScroll},
+    {WM_VSCROLL, routeScroll},
     {WM_CTLCOLORDLG, routeCtlColorDialog},
     {WM_CTLCOLORSTATIC, routeCtlColorStatic},
     {WM_MOUSEMOVE, routeMouseMove},

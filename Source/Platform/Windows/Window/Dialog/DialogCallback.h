@@ -81,6 +81,10 @@ public:
     // A clicked three-state check box becomes a two-state automatic one.
     static void vOnWmCommandCheckBoxTriStateReset(WPARAM wParam, HWND control);
     static void vOnCommandButtonProcess(WPARAM wParam, HWND control, zuq::ui::WindowClass windowClass);
+    static void vOnCommandListBoxProcess(WPARAM wParam, HWND control);
+    static void vOnCommandComboBoxProcess(WPARAM wParam, HWND control,
+                                          std::shared_ptr<zuq::ui::Dialog>& uiDialog);
+    static void onCommandEditBoxProcess(WPARAM wParam, HWND control);
 };
 
 } // namespace zuq::platform::windows

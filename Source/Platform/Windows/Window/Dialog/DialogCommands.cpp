@@ -6,6 +6,7 @@
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 #include "Ui/Controls/Button.h"
+#include "Ui/Controls/CheckBox.h"
 #include "Ui/Dialog/Dialog.h"
 #include "Ui/Window/LabelEditState.h"
 
@@ -44,17 +45,37 @@ void onCancel(zuq::ui::Dialog& uiDialog)
         uiDialog.onCancel(false);
 }
 
-void onControlCommand(WPARAM wParam, HWND control)
+void onControlCommand(WPARAM wParam, HWND control, std::shared_ptr<zuq::ui::Dialog>& uiDialog)
 {
     switch (auto const windowClass = WindowHandle(control).getWindowClass())
     {
     case WindowClass::pushButton:
     case WindowClass::splitButton:
     case WindowClass::radioButton:
-        DialogCallback::vOnCommandButtonProcess(wParam, control, windowClass);
-        break;
+    case WindowClass::checkBox: DialogCallback::vOnCommandButtonProcess(wParam, control, windowClass); break;
+    case WindowClass::listBox: DialogCallback::vOnCommandListBoxProcess(wParam, control); break;
+    case WindowClass::comboBox: DialogCallback::vOnCommandComboBoxProcess(wParam, control, uiDialog); break;
+    case WindowClass::editBox: DialogCallback::onCommandEditBoxProcess(wParam, control); break;
     default: break;
     }
+}
+
+// The check box's check-state event with the state it now has.
+void onCheckBoxClicked(HWND control)
+{
+    auto const box = std::dynamic_pointer_cast<zuq::ui::CheckBox>(getUiWindowFromHandle(control));
+    if (box == nullptr)
+        return;
+    auto state = zuq::ui::CheckState::unchecked;
+    switch (SendMessageW(control, BM_GETCHECK, 0, 0))
+    {
+    case BST_CHECKED: state = zuq::ui::CheckState::checked; break;
+    case BST_UNCHECKED: break;
+    case BST_INDETERMINATE: state = zuq::ui::CheckState::indeterminate; break;
+    default: assert::fail("Unknown check state"); break;
+    }
+    if (box->eventHandlersEnabled())
+        box->checkStateChangedEvent.fire(state);
 }
 
 } // namespace
@@ -69,7 +90,7 @@ LRESULT DialogCallback::iOnWmCommand(HWND, std::shared_ptr<zuq::ui::Dialog> uiDi
     {
     case IDOK: onOk(*uiDialog, wParam); break;
     case IDCANCEL: onCancel(*uiDialog); break;
-    default: onControlCommand(wParam, control); break;
+    default: onControlCommand(wParam, control, uiDialog); break;
     }
     return 0;
 }
@@ -98,6 +119,7 @@ void DialogCallback::vOnCommandButtonProcess(WPARAM wParam, HWND control, zuq::u
         if (auto const button = std::dynamic_pointer_cast<zuq::ui::Button>(getUiWindowFromHandle(control)))
             button->onClicked();
         break;
+    case WindowClass::checkBox: onCheckBoxClicked(control); break;
     default: assert::fail("Unknown button class"); break;
     }
 }

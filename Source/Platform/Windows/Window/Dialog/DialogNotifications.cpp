@@ -1,6 +1,8 @@
 // WM_NOTIFY of a dialog: tooltips and the property sheet's buttons.
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
+#include "Platform/Windows/Window/Controls/SplitButtonDropDown.h"
 
+#include "Platform/Windows/Window/Controls/ListControl/ListControlNotificationProcessor.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 #include "Ui/Dialog/Dialog.h"
@@ -27,6 +29,8 @@ INT_PTR onHelp(zuq::ui::Dialog& uiDialog)
 
 INT_PTR DialogCallback::iOnNotify(HWND dialog, std::shared_ptr<zuq::ui::Dialog>& uiDialog, NMHDR& header)
 {
+    if (auto const list = ListControlNotificationProcessor::processNotification(dialog, header); list.first)
+        return list.second ? (setMessageResult(dialog, *list.second), static_cast<INT_PTR>(*list.second)) : 0;
     switch (header.code)
     {
     case NM_CLICK: return (vOnNotifyClick(header), 0);
@@ -41,6 +45,7 @@ INT_PTR DialogCallback::iOnNotify(HWND dialog, std::shared_ptr<zuq::ui::Dialog>&
     case PSN_APPLY: return iOnPropertySheetApply(dialog, *uiDialog);
     case PSN_QUERYCANCEL: return iOnPropertySheetQueryCancel(dialog, *uiDialog);
     case PSN_HELP: return onHelp(*uiDialog);
+    case BCN_DROPDOWN: onSplitButtonDropDown(WindowHandle(header.hwndFrom)); return 0;
     default: return 0;
     }
 }

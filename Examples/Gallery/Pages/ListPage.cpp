@@ -1,0 +1,171 @@
+#include "ListPage.h"
+
+#include "Platform/Windows/Window/Controls/ListControl/ListControlNotificationProcessor.h"
+#include "Platform/Windows/Window/WindowHandle.h"
+#include "Ui/Controls/ListControl.h"
+
+#include <commctrl.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace zuq::gallery
+{
+namespace
+{
+
+constexpr wchar_t s_className[] = L"ZuqGalleryListPage";
+constexpr int s_margin = 12;
+constexpr int s_listWidth = 520;
+constexpr int s_listHeight = 300;
+constexpr int s_buttonWidth = 220;
+constexpr int s_buttonHeight = 28;
+constexpr std::size_t s_hideableColumn = 2;
+
+enum ControlId : int
+{
+    FruitList = 100,
+    HideColumnButton,
+};
+
+// What one page keeps; owned by its window and freed with it.
+struct PageState
+{
+    std::function<void(std::string const&)> showEvent;
+    std::shared_ptr<zuq::ui::ListControl> list;
+    std::vector<std::array<std::string, 3>> rows{{
+        {"Apple", "1.5 kg", "12"},
+        {"banana", "0.75 kg", "9"},
+        {"Cherry", "250 g", "100"},
+        {"date", "-2", "7"},
+        {"Elderberry", "1.25 kg", "45"},
+        {"fig", "", "3"},
+    }};
+    std::array<char const*, 3> names{"Fruit", "Weight", "Count"};
+};
+
+PageState* stateOf(HWND page)
+{
+    return reinterpret_cast<PageState*>(GetWindowLongPtrW(page, GWLP_USERDATA));
+}
+
+void report(PageState& state, std::string const& line)
+{
+    if (state.showEvent)
+        state.showEvent(line);
+}
+
+void makeList(HWND page, HINSTANCE instance, PageState& state)
+{
+    HWND const hwnd = CreateWindowExW(0, WC_LISTVIEWW, L"",
+                                      WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS,
+                                      s_margin, s_margin, s_listWidth, s_listHeight, page,
+                                      reinterpret_cast<HMENU>(INT_PTR{FruitList}), instance, nullptr);
+    ListView_SetExtendedListViewStyle(hwnd, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    auto list = std::make_shared<zuq::ui::ListControl>();
+    list->attach(zuq::platform::windows::WindowHandle(hwnd), true);
+    auto* rows = &state.rows;
+    auto* names = &state.names;
+    list->columnNameEvent.add([names](auto&, std::uint64_t column) { return std::string((*names)[column]); });
+    list->columnAlignmentEvent.add(
+        [](auto&, std::uint64_t column)
+        {
+            return column == 0 ? zuq::ui::ListControl::ItemAlignment::left
+                               : zuq::ui::ListControl::ItemAlignment::right;
+        });
+    list->itemTextEvent.add(
+        [rows](auto&, zuq::ui::ListControl::ItemInfo const& info)
+        {
+            return info.row < rows->size() && info.column < 3 ? (*rows)[info.row][info.column]
+                                                              : std::string();
+        });
+    auto* shownTo = &state;
+    list->itemSelectedEvent.add(
+        [shownTo](auto&, zuq::ui::ListControl::ItemInfo const& info)
+        {
+            report(*shownTo,
+                   "Selected row " + std::to_string(info.row) +
+                       (info.columnKnown ? ", column " + std::to_string(info.column) : std::string()));
+        });
+    list->columnHeaderClickedEvent.add(
+        [shownTo](auto&, std::size_t column)
+        { report(*shownTo, "Sorted by " + std::string(shownTo->names[column])); });
+    if (auto* control = list->listInterface())
+    {
+        control->setColumnCount(3, false, nullptr);
+        for (std::size_t column = 0; column < 3; ++column)
+            control->setColumnWidthInPixels(column, column == 0 ? 200 : 140);
+        control->setItemCount(state.rows.size(), 0);
+    }
+    state.list = std::move(list);
+}
+
+void toggleColumn(PageState& state)
+{
+    auto const& header = state.list->getHeader();
+    if (header == nullptr)
+        return;
+    bool const visible = header->isColumnVisible(s_hideableColumn);
+    visible ? state.list->hideColumn(s_hideableColumn) : state.list->showColumn(s_hideableColumn);
+    report(state, visible ? "Count column hidden" : "Count column shown");
+}
+
+LRESULT CALLBACK pageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* state = stateOf(page);
+    switch (message)
+    {
+    case WM_NOTIFY:
+        // A dialog hands its list notifications to the processor first;
+        // this page does the same.
+        if (auto const answer = zuq::platform::windows::ListControlNotificationProcessor::processNotification(
+                page, *reinterpret_cast<NMHDR*>(lParam));
+            answer.first)
+            return answer.second.value_or(0);
+        break;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == HideColumnButton && state != nullptr)
+            toggleColumn(*state);
+        return 0;
+    case WM_DESTROY:
+        if (state != nullptr)
+        {
+            state->list->detach(false);
+            SetWindowLongPtrW(page, GWLP_USERDATA, 0);
+            delete state;
+        }
+        return 0;
+    default: break;
+    }
+    return DefWindowProcW(page, message, wParam, lParam);
+}
+
+} // namespace
+
+HWND createListPage(HWND parent, HINSTANCE instance, std::function<void(std::string const&)> showEvent)
+{
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = pageProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = s_className;
+    RegisterClassW(&windowClass);
+
+    HWND const page =
+        CreateWindowExW(0, s_className, L"", WS_CHILD, 0, 0, 0, 0, parent, nullptr, instance, nullptr);
+    auto state = std::make_unique<PageState>();
+    state->showEvent = std::move(showEvent);
+    makeList(page, instance, *state);
+    SetWindowLongPtrW(page, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
+
+    HWND const button =
+        CreateWindowExW(0, L"BUTTON", L"Hide or show the Count column", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                        s_margin, 2 * s_margin + s_listHeight, s_buttonWidth, s_buttonHeight, page,
+                        reinterpret_cast<HMENU>(INT_PTR{HideColumnButton}), instance, nullptr);
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    return page;
+}
+
+} // namespace zuq::gallery

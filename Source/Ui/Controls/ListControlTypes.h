@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Ui/DeviceContext.h" // CheckBoxAlignment: where a cell's check box sits
+#include "Ui/Export.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace zuq
+{
+class Image;
+}
+
+namespace zuq::ui
+{
+
+namespace listcontrolenums
+{
+// Only 0 has a meaning of its own to the platform: no mode chosen.
+enum class ItemSelectionMode : std::uint32_t
+{
+    none = 0,
+};
+} // namespace listcontrolenums
+
+// One list-view group. `fields` tells which members are in use; with
+// `keepLengthsZero` set an empty header makes the group header-less.
+struct ZUQ_UI_API ListControlGroup
+{
+    enum Field : std::uint32_t
+    {
+        groupIdField = 1,
+        headerField = 2,
+        footerField = 4,
+        taskField = 8,
+        subtitleField = 16,
+        descriptionTopField = 32,
+        descriptionBottomField = 64,
+        headerAlignmentField = 128,
+        footerAlignmentField = 256,
+        collapsibleStateRead = 512,
+    };
+    enum Alignment : std::uint32_t
+    {
+        centre = 0,
+        left = 1,
+        right = 2,
+    };
+
+    int groupId = 0;
+    bool keepLengthsZero = false;
+    std::string header;
+    std::string footer;
+    std::string task;
+    std::string subtitle;
+    std::string descriptionTop;
+    std::string descriptionBottom;
+    std::uint32_t headerAlignment = centre;
+    std::uint32_t footerAlignment = centre;
+    bool collapsible = false;
+    bool collapsed = false;
+    std::uint32_t fields = 0;
+};
+
+} // namespace zuq::ui

@@ -1,0 +1,314 @@
+#include "ControlsFixture.h"
+
+#include "Platform/Windows/Window/Controls/ComboBoxControl.h"
+#include "Platform/Windows/Window/Controls/ComboBoxItems.h"
+#include "Ui/Controls/ComboBox.h"
+
+using zuq::platform::windows::ComboBoxImpl;
+using zuq::platform::windows::ComboBoxItems;
+using zuq::platform::windows::CompareStrings;
+using zuq::platform::windows::WindowHandle;
+
+namespace zuq::test
+{
+namespace
+{
+
+class ComboBoxTest : public ControlsTest
+{
+protected:
+    zuq::ui::ComboBoxInterface& make(DWORD style, std::vector<std::string> const& items = {})
+    {
+        m_combo = createAttached<zuq::ui::ComboBox>(L"ComboBox", style | WS_VSCROLL, {10, 10, 200, 200});
+        m_hwnd =
+            zuq::platform::windows::WindowHandle::hWndFromHandle(m_combo->getInterface().getWindowHandle());
+        auto& box = *m_combo->comboBoxInterface();
+        box.addItems(items, true);
+        return box;
+    }
+    // What the native box shows, in order.
+    std::vector<std::string> shown() const
+    {
+        std::vector<std::string> texts;
+        auto const count = SendMessageW(m_hwnd, CB_GETCOUNT, 0, 0);
+        for (LRESULT index = 0; index < count; ++index)
+        {
+            std::wstring text(static_cast<std::size_t>(SendMessageW(m_hwnd, CB_GETLBTEXTLEN, index, 0)) + 1,
+                              L'\0');
+            SendMessageW(m_hwnd, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+            texts.push_back(zuq::str::toUtf8(text.c_str()));
+        }
+        return texts;
+    }
+    LRESULT selection() const { return SendMessageW(m_hwnd, CB_GETCURSEL, 0, 0); }
+    void type(wchar_t character) { SendMessageW(m_hwnd, WM_CHAR, character, 0); }
+    void drop()
+    {
+        SendMessageW(m_hwnd, CB_SHOWDROPDOWN, TRUE, 0);
+        ASSERT_NE(SendMessageW(m_hwnd, CB_GETDROPPEDSTATE, 0, 0), 0);
+    }
+    void closeUp() { SendMessageW(m_hwnd, CB_SHOWDROPDOWN, FALSE, 0); }
+    void TearDown() override
+    {
+        if (m_combo)
+            m_combo->selectionConfirmedEvent.clear();
+        ControlsTest::TearDown();
+    }
+
+    HWND m_hwnd = nullptr;
+    std::shared_ptr<zuq::ui::ComboBox> m_combo;
+};
+
+using Texts = std::vector<std::string>;
+
+TEST(CompareStrings, EmptyFirstThenCaseIgnoredThenShorter)
+{
+    CompareStrings const less;
+    EXPECT_TRUE(less(L"", L"a"));
+    EXPECT_FALSE(less(L"", L""));
+    EXPECT_FALSE(less(L"ab", L"Ab"));
+    EXPECT_FALSE(less(L"Ab", L"ab"));
+    EXPECT_TRUE(less(L"ab", L"abc"));
+    EXPECT_TRUE(less(L"a", L"B"));
+}
+
+TEST(ComboBoxItems, MappingsFollowInsertsUpdatesAndDeletes)
+{
+    ComboBoxItems items;
+    items.append({L"b", L"A", L"a", L""});
+    EXPECT_EQ(items.textsInSortedOrder(), (std::vector<std::wstring>{L"", L"A", L"a", L"b"}));
+    EXPECT_EQ(items.unsortedFromSorted(1), std::optional<std::size_t>(1)) << "A came before a";
+    EXPECT_EQ(items.unsortedFromSorted(2), std::optional<std::size_t>(2));
+    items.clear();
+    items.insert(L"a", 0);
+    items.insert(L"b", 1);
+    EXPECT_EQ(items.insert(L"c", 0), 2u);
+    EXPECT_EQ(items.textsInUnsortedOrder(), (std::vector<std::wstring>{L"c", L"a", L"b"}));
+    EXPECT_EQ(items.erase(0), std::optional<std::size_t>(2));
+    EXPECT_EQ(items.sortedFromUnsorted(0), std::optional<std::size_t>(0));
+    EXPECT_EQ(items.sortedFromUnsorted(1), std::optional<std::size_t>(1));
+    EXPECT_EQ(items.update(0, L"z"), (std::optional<std::pair<std::size_t, std::size_t>>{{0, 1}}));
+    EXPECT_FALSE(items.sortedFromUnsorted(5).has_value());
+    EXPECT_FALSE(items.erase(5).has_value());
+}
+
+TEST_F(ComboBoxTest, ADropDownListGetsAFilterADropDownAnEditBox)
+{
+    struct Case
+    {
+        DWORD style;
+        bool filter, edit;
+        unsigned styleWord;
+    } const cases[] = {
+        {CBS_DROPDOWNLIST | CBS_HASSTRINGS, true, false, 1},
+        {CBS_DROPDOWN | CBS_HASSTRINGS, false, true, 2},
+        {CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, false, false, 5},
+    };
+    for (auto const& c : cases)
+    {
+        auto& box = make(c.style);
+        auto* platform =
+            dynamic_cast<zuq::platform::windows::ComboBox<zuq::platform::windows::Window,
+                                                          zuq::platform::windows::DialogControl>*>(&box);
+        ASSERT_NE(platform, nullptr);
+        EXPECT_EQ(platform->filterer() != nullptr, c.filter) << c.style;
+        EXPECT_EQ(box.editBox() != nullptr, c.edit) << c.style;
+        EXPECT_EQ(box.getStyle(), c.styleWord);
+    }
+}
+
+TEST_F(ComboBoxTest, SortedItemsShowSortedAndAnswerUnsortedIndices)
+{
+    auto& box = make(CBS_DROPDOWNLIST | CBS_HASSTRINGS);
+    box.activateSorting(true);
+    box.addItems({"b", "A", "a", ""}, false);
+    EXPECT_EQ(shown(), (Texts{"", "A", "a", "b"}));
+    EXPECT_EQ(box.getUnsortedItemIndexFromSorted(1), 1u);
+    EXPECT_EQ(box.getSortedItemIndexFromUnsorted(0), 3u);
+    EXPECT_EQ(box.getItem(0), "b");
+    ASSERT_TRUE(box.selectItemIndex(0));
+    EXPECT_EQ(selection(), 3);
+    EXPECT_EQ(box.getSelectedItemIndex(), std::optional<std::size_t>(0));
+
+    box.addItems({"c", "a"}, true);
+    EXPECT_EQ(shown(), (Texts{"a", "c"}));
+    EXPECT_EQ(box.findItem("c"), std::optional<std::size_t>(0));
+    ASSERT_TRUE(box.insertItem("b", 0));
+    EXPECT_EQ(shown(), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(box.getItem(1), "c");
+    ASSERT_TRUE(box.deleteItem(0));
+    EXPECT_EQ(box.getItem(0), "c");
+    EXPECT_EQ(box.getItem(1), "a");
+    ASSERT_TRUE(box.updateItem("0", 1));
+    EXPECT_EQ(shown(), (Texts{"0", "c"}));
+
+    box.activateSorting(false);
+    EXPECT_EQ(shown(), (Texts{"c", "0"}));
+    box.selectItemIndex(1);
+    box.activateSorting(true);
+    EXPECT_EQ(shown(), (Texts{"0", "c"}));
+    EXPECT_EQ(box.getSelectedItemIndex(), std::optional<std::size_t>(1)) << "the same item stays selected";
+}
+
+TEST_F(ComboBoxTest, OutOfRangeAndRefusedCallsChangeNothing)
+{
+    auto& box = make(CBS_DROPDOWNLIST | CBS_HASSTRINGS, {"x", "y"});
+    box.activateSorting(true);
+    EXPECT_FALSE(box.insertItem("z", 5));
+    EXPECT_EQ(shown(), (Texts{"x", "y"}));
+    expectAssert("Invalid index", 3);
+    EXPECT_EQ(box.getItem(2), "");
+    EXPECT_FALSE(box.deleteItem(2));
+    EXPECT_FALSE(box.updateItem("q", 7));
+    EXPECT_FALSE(box.selectItemIndex(9));
+    EXPECT_EQ(selection(), CB_ERR);
+    EXPECT_EQ(box.getItemCount(), 2u);
+
+    auto& drawn = make(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED);
+    SendMessageW(m_hwnd, CB_ADDSTRING, 0, 0x1234);
+    EXPECT_EQ(drawn.getItem(0), "") << "an owner-drawn box without strings has no text";
+
+    expectAssert("Not attached to a combo box control");
+    EXPECT_FALSE(ComboBoxImpl::resetSelection(WindowHandle()));
+}
+
+TEST_F(ComboBoxTest, TheFilterNarrowsAndWidensWithTheSelection)
+{
+    auto& box = make(CBS_DROPDOWNLIST | CBS_HASSTRINGS, {"ab", "ac", "b"});
+    box.selectItemIndex(1);
+    drop();
+    box.onShowListBox();
+    type(L'a');
+    EXPECT_EQ(shown(), (Texts{"ab", "ac"}));
+    EXPECT_EQ(selection(), 1);
+    type(L'b');
+    EXPECT_EQ(shown(), (Texts{"ab"}));
+    EXPECT_EQ(selection(), CB_ERR);
+    type(L'\b');
+    EXPECT_EQ(shown(), (Texts{"ab", "ac"}));
+    EXPECT_EQ(selection(), CB_ERR);
+    type(L'z');
+    EXPECT_TRUE(shown().empty());
+    type(L'\b');
+    type(L'\r');
+    EXPECT_EQ(shown(), (Texts{"ab", "ac"}));
+    closeUp();
+    box.onHideListBox();
+    EXPECT_EQ(shown(), (Texts{"ab", "ac", "b"}));
+
+    box.selectItemIndex(2);
+    drop();
+    box.onShowListBox();
+    type(L'\b'); // nothing typed yet: nothing happens
+    type(L'b');
+    EXPECT_EQ(shown(), (Texts{"b"}));
+    EXPECT_EQ(box.getSelectedItemIndex(), std::optional<std::size_t>(2));
+    box.onHideListBox();
+}
+
+TEST_F(ComboBoxTest, ItemsChangedWhileFilteringStayInStep)
+{
+    auto& box = make(CBS_DROPDOWNLIST | CBS_HASSTRINGS, {"pa", "x", "pa", "pb"});
+    box.activateSorting(true);
+    drop();
+    box.onShowListBox();
+    type(L'p');
+    EXPECT_EQ(shown(), (Texts{"pa", "pa", "pb"}));
+    SendMessageW(m_hwnd, CB_SETCURSEL, 1, 0);
+    EXPECT_EQ(box.getSelectedItemIndex(), std::optional<std::size_t>(2)) << "the second of two equal texts";
+    EXPECT_EQ(box.getItem(1), "x") << "read from the items, not from the filtered box";
+    ASSERT_TRUE(box.deleteItem(0));
+    EXPECT_EQ(shown(), (Texts{"pa", "pb"}));
+    EXPECT_EQ(box.getSelectedItemIndex(), std::optional<std::size_t>(1)) << "the same item, renumbered";
+    ASSERT_TRUE(box.insertItem("pc", 0));
+    ASSERT_TRUE(box.insertItem("q", 0));
+    EXPECT_EQ(shown(), (Texts{"pa", "pb", "pc"}));
+    box.onHideListBox();
+    EXPECT_EQ(shown(), (Texts{"pa", "pb", "pc", "q", "x"}));
+    box.activateSorting(false);
+    EXPECT_EQ(shown(), (Texts{"q", "pc", "x", "pa", "pb"})) << "no deleted item comes back";
+    box.deleteItem(0);
+    box.activateSorting(true);
+    EXPECT_EQ(shown(), (Texts{"pa", "pb", "pc", "x"}));
+}
+
+TEST_F(ComboBoxTest, SelectItemFindsTheExactTextFirst)
+{
+    auto& box = make(CBS_DROPDOWNLIST | CBS_HASSTRINGS, {"abc", "ab", "abd"});
+    ASSERT_TRUE(box.selectItem("ab"));
+    EXPECT_EQ(selection(), 1);
+    ASSERT_TRUE(box.selectItem("abc"));
+    EXPECT_EQ(selection(), 0);
+    EXPECT_FALSE(box.selectItem("zz"));
+    EXPECT_TRUE(box.resetSelection());
+    EXPECT_EQ(selection(), CB_ERR);
+}
+
+TEST_F(ComboBoxTest, ASortedDropDownListIsFilteredByRealKeys)
+{
+    ComboBoxImpl::vFuncPopupMenuSortStringSet([] { return std::string("Sort"); });
+    auto& box = make(CBS_DROPDOWNLIST | CBS_HASSTRINGS);
+    box.activateSorting(true);
+    box.addItems({"pear", "apple", "plum", "apple", "peach"}, false);
+    std::vector<std::size_t> confirmed;
+    m_combo->selectionConfirmedEvent.add([&](auto&, std::size_t index) { confirmed.push_back(index); });
+    ASSERT_TRUE(focusWindow(m_hwnd));
+
+    // Drops the list, types, picks the first item shown and confirms.
+    auto const pick = [&](std::wstring const& typed, int downs)
+    {
+        pressKey(VK_F4);
+        waitFor([&] { return SendMessageW(m_hwnd, CB_GETDROPPEDSTATE, 0, 0) != 0; });
+        for (wchar_t character : typed)
+        {
+            if (character == L'\b')
+                pressKey(VK_BACK);
+            else
+                typeText(std::wstring(1, character));
+        }
+        for (int down = 0; down < downs; ++down)
+            pressKey(VK_DOWN);
+        pressKey(VK_RETURN);
+        waitFor([&] { return SendMessageW(m_hwnd, CB_GETDROPPEDSTATE, 0, 0) == 0; });
+    };
+
+    pick(L"pex\bl\b\bl", 1); // "pe", then "pl": plum
+    ASSERT_EQ(confirmed.size(), 1u);
+    EXPECT_EQ(confirmed.back(), 2u);
+    EXPECT_EQ(shown().size(), 5u) << "every item returns";
+    pick(L"a", 2); // the second apple
+    ASSERT_EQ(confirmed.size(), 2u);
+    EXPECT_EQ(confirmed.back(), 3u);
+
+    ASSERT_TRUE(box.deleteItem(0)); // pear
+    pick(L"p", 1);                  // peach, plum: peach
+    ASSERT_EQ(confirmed.size(), 3u);
+    EXPECT_EQ(confirmed.back(), 3u);
+    EXPECT_EQ(shown(), (Texts{"apple", "apple", "peach", "plum"}));
+
+    factory().whileMenuShown = []
+    {
+        INPUT keys[4]{};
+        for (auto& key : keys)
+            key.type = INPUT_KEYBOARD;
+        keys[0].ki.wVk = keys[1].ki.wVk = VK_DOWN;
+        keys[2].ki.wVk = keys[3].ki.wVk = VK_RETURN;
+        keys[1].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(4, keys, sizeof(INPUT));
+    };
+    click(m_hwnd, {20, 10}, MouseButton::right);
+    ASSERT_TRUE(waitFor([&] { return !box.isSorted(); }));
+    factory().whileMenuShown = nullptr;
+    EXPECT_EQ(shown(), (Texts{"apple", "plum", "apple", "peach"}));
+    EXPECT_EQ(box.getSelectedItemIndex(), std::optional<std::size_t>(3)) << "peach stays selected";
+    box.resetSelection();
+    ASSERT_TRUE(focusWindow(m_hwnd));
+    pick(L"p", 1); // plum, peach: plum
+    ASSERT_EQ(confirmed.size(), 4u);
+    EXPECT_EQ(confirmed.back(), 1u);
+    EXPECT_EQ(shown().size(), 4u);
+    ComboBoxImpl::vFuncPopupMenuSortStringSet(nullptr);
+}
+
+} // namespace
+} // namespace zuq::test

@@ -1,0 +1,131 @@
+#include "ListFixture.h"
+
+#include "Ui/Window/LabelEditState.h"
+
+namespace zuq::test
+{
+
+using ItemInfo = zuq::ui::ListControl::ItemInfo;
+
+TEST_F(ListTest, CtrlASelectsEveryRowButTheEmptyRecord)
+{
+    makeList(1, 4, 0, true);
+    ASSERT_TRUE(focusWindow(listHwnd()));
+    pressKey('A', VK_CONTROL);
+    ASSERT_TRUE(waitFor([&] { return control().getSelectedItemCount() == 4; }));
+    EXPECT_FALSE(ListView_GetItemState(listHwnd(), 4, LVIS_SELECTED));
+}
+
+TEST_F(ListTest, ClickHandlerThatAcceptsSeesTheRowSelectedFirst)
+{
+    makeList(2, 3);
+    std::vector<std::pair<std::size_t, bool>> calls;
+    list().itemClickedEvent.add(
+        [&](auto&, ItemInfo const& info, bool selects)
+        {
+            calls.emplace_back(info.row, selects);
+            return true;
+        });
+    click(listHwnd(), cellCentre(listHwnd(), 1, 1));
+    ASSERT_TRUE(waitFor([&] { return calls.size() == 2; }));
+    EXPECT_EQ(calls[0], (std::pair<std::size_t, bool>{1, true}));
+    EXPECT_EQ(calls[1], (std::pair<std::size_t, bool>{1, false}));
+    EXPECT_TRUE(ListView_GetItemState(listHwnd(), 1, LVIS_SELECTED));
+    list().itemClickedEvent.clear();
+}
+
+TEST_F(ListTest, DoubleClickNamesTheUnsortedCell)
+{
+    cells = {{"b", "1"}, {"a", "2"}};
+    makeList(2, 2);
+    control().performSort(0);
+    std::optional<ItemInfo> clicked;
+    list().itemDoubleClickedEvent.add([&](auto&, ItemInfo const& info) { clicked = info; });
+    doubleClick(listHwnd(), cellCentre(listHwnd(), 1, 1));
+    ASSERT_TRUE(waitFor([&] { return clicked.has_value(); }));
+    EXPECT_EQ(clicked->row, 0u);
+    EXPECT_EQ(clicked->column, 1u);
+    list().itemDoubleClickedEvent.clear();
+}
+
+TEST_F(ListTest, ContextMenuPlacesAndNamesTheCell)
+{
+    makeList(2, 3);
+    auto& window = list().getInterface();
+    std::unique_ptr<zuq::ui::ContextMenuInfo> info;
+    zuq::ui::Position keyboard{-1, -1};
+    EXPECT_EQ(window.onContextMenuPreProcess(keyboard, info), (std::pair{true, false}));
+    auto const* item = dynamic_cast<zuq::ui::ListControlContextMenuInfo const*>(info.get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->getItem());
+    EXPECT_EQ(keyboard, (zuq::ui::Position{-1, -1}));
+
+    control().selectItems({2}, true, true);
+    EXPECT_EQ(window.onContextMenuPreProcess(keyboard, info), (std::pair{true, true}));
+    item = dynamic_cast<zuq::ui::ListControlContextMenuInfo const*>(info.get());
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->getItem());
+    EXPECT_EQ(item->getItem()->row, 2u);
+    RECT bounds{};
+    ListView_GetItemRect(listHwnd(), 2, &bounds, LVIR_BOUNDS);
+    POINT expected{bounds.left + 5, bounds.top + 13};
+    ClientToScreen(listHwnd(), &expected);
+    EXPECT_EQ(keyboard, (zuq::ui::Position{expected.x, expected.y}));
+
+    RECT headerItem{};
+    Header_GetItemRect(headerHwnd(), 1, &headerItem);
+    POINT onHeader{(headerItem.left + headerItem.right) / 2, (headerItem.top + headerItem.bottom) / 2};
+    ClientToScreen(headerHwnd(), &onHeader);
+    zuq::ui::Position mouse{onHeader.x, onHeader.y};
+    EXPECT_EQ(window.onContextMenuPreProcess(mouse, info), (std::pair{true, false}));
+    auto const* header = dynamic_cast<zuq::ui::ListControlHeaderContextMenuInfo const*>(info.get());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->getColumn(), 1u);
+}
+
+namespace
+{
+// An editer that only counts how its edits end.
+class CountingEditer : public zuq::ui::WindowLabelEditer
+{
+public:
+    CountingEditer(zuq::ui::LabelEditState& state, int& stops)
+        : m_state(state)
+        , m_stops(stops)
+    {
+    }
+    bool onKeyDown(int) override { return true; }
+    void stopEditing(bool) override
+    {
+        ++m_stops;
+        m_state.vOnStopped();
+    }
+
+private:
+    zuq::ui::LabelEditState& m_state;
+    int& m_stops;
+};
+} // namespace
+
+TEST_F(ListTest, ScrollingEndsOnlyThisListsEdit)
+{
+    makeList(1, 2);
+    int stops = 0;
+    auto& state = factory().labelEditState();
+    state.setLabelEditer(zuq::ui::WindowClass::treeControl, std::make_unique<CountingEditer>(state, stops));
+    state.setLabelEditer(zuq::ui::WindowClass::listControl, std::make_unique<CountingEditer>(state, stops));
+    HWND const tree = CreateWindowExW(0, WC_TREEVIEWW, L"", WS_CHILD, 0, 0, 50, 50, parentHwnd(), nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+    state.vOnStarted(zuq::platform::windows::WindowHandle(tree));
+    list().getInterface().onScroll(true, zuq::ui::ScrollCode::endScroll);
+    EXPECT_EQ(stops, 0) << "a tree's edit is not the list's";
+    state.vOnStopped();
+    state.vOnStarted(zuq::platform::windows::WindowHandle(listHwnd()));
+    list().getInterface().onScroll(true, zuq::ui::ScrollCode::endScroll);
+    EXPECT_EQ(stops, 1);
+    if (state.isActive())
+        state.vOnStopped();
+    DestroyWindow(tree);
+}
+
+} // namespace zuq::test

@@ -1,0 +1,253 @@
+#include "ListFixture.h"
+
+#include "Core/Assert/Assert.h"
+
+namespace zuq::test
+{
+
+using Group = zuq::ui::ListControlGroup;
+
+TEST_F(ListTest, FreshControlAnswersItsDefaults)
+{
+    makeList(1, 0);
+    auto& c = control();
+    EXPECT_TRUE(c.isSortingEnabled());
+    EXPECT_TRUE(c.isSortingByAscendingOrder());
+    EXPECT_EQ(c.getSortColumn(), 0u);
+    EXPECT_FALSE(c.isSortColumnActive());
+    EXPECT_EQ(c.getActiveColumn(), 0u);
+    EXPECT_FALSE(c.getHoverItem());
+    EXPECT_FALSE(c.hasCheckBoxColumns());
+    EXPECT_EQ(c.getNumberOfColumnsEditableViaComboBox(), 0u);
+    EXPECT_FALSE(c.hasColumnsWithLocalValueBehaviour());
+    EXPECT_FALSE(c.isImageBorderDrawn());
+    EXPECT_EQ(c.getImageBorderColour(), zuq::attr::Colour(0, 0, 0, 255));
+    EXPECT_TRUE(c.getShowIconOnDragDrop());
+    EXPECT_TRUE(c.isUsingReportStyle());
+    EXPECT_FALSE(c.isPopupControl());
+    EXPECT_EQ(c.getItemSelectionMode(), zuq::ui::listcontrolenums::ItemSelectionMode::none);
+    EXPECT_FALSE(c.isItemSelectionModeEventEnabled());
+    EXPECT_TRUE(ListView_GetExtendedListViewStyle(listHwnd()) & LVS_EX_HEADERDRAGDROP);
+    ASSERT_NE(list().getHeader(), nullptr);
+    EXPECT_EQ(c.getTextOffsetFromLeftSideOfItemRect(0), 0);
+    EXPECT_EQ(c.getTextOffsetFromLeftSideOfItemRect(3), 4);
+}
+
+TEST_F(ListTest, SortActivationNeedsSortingEnabled)
+{
+    makeList(1, 3);
+    control().enableSorting(false);
+    expectAssert("Sort set to be active even though it's disabled");
+    EXPECT_FALSE(control().activateSortColumn(true));
+    EXPECT_FALSE(control().isSortColumnActive());
+    EXPECT_TRUE(control().activateSortColumn(false));
+    EXPECT_FALSE(control().performSort(0));
+}
+
+TEST_F(ListTest, EmptyRecordStaysTheLastRowThroughCountChanges)
+{
+    makeList(1, 4, 0, true);
+    EXPECT_EQ(ListView_GetItemCount(listHwnd()), 5);
+    EXPECT_EQ(control().getItemCount(), 4u);
+    control().selectItems({1, 2}, true, false);
+    control().setItemCount(7, 0);
+    EXPECT_EQ(shownRows(), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(control().getSelectedItemCount(), 0u) << "kept rows lose their selection";
+    control().setItemCount(2, 0);
+    EXPECT_EQ(shownRows(), (std::vector<std::size_t>{0, 1, 2}));
+    control().setItemCount(0, 0);
+    EXPECT_EQ(shownRows(), (std::vector<std::size_t>{0}));
+    EXPECT_EQ(control().getItemCount(), 0u);
+    control().setItemCount(3, 0);
+    control().deleteAllItems();
+    EXPECT_EQ(shownRows(), (std::vector<std::size_t>{0}));
+}
+
+TEST_F(ListTest, InsertsGoBeforeTheEmptyRecordAndRenumberIt)
+{
+    makeList(1, 2, 0, true);
+    control().insertItem(9, false);
+    EXPECT_EQ(shownRows(), (std::vector<std::size_t>{0, 1, 2, 3}));
+    control().insertItem(0, false);
+    EXPECT_EQ(shownRows(), (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(control().doesSortedRowIndexCorrespondToEmptyRecord(4));
+    control().deleteItems({1});
+    EXPECT_EQ(shownRows(), (std::vector<std::size_t>{0, 1, 2, 3}));
+}
+
+TEST_F(ListTest, DeletingSeveralRowsOfASortedListRenumbersAll)
+{
+    cells = {{"3"}, {"2"}, {"1"}, {"0"}};
+    makeList(1, 4);
+    control().performSort(0);
+    EXPECT_EQ(shownRows(), (std::vector<std::size_t>{3, 2, 1, 0}));
+    control().deleteItems({0, 2});
+    cells = {{"2"}, {"0"}};
+    EXPECT_EQ(shownRows(), (std::vector<std::size_t>{1, 0}));
+    EXPECT_EQ(textAt(0, 0), L"0");
+    EXPECT_EQ(textAt(1, 0), L"2");
+}
+
+TEST_F(ListTest, DeletingTheMarkedRowSelectsTheRowInItsPlace)
+{
+    makeList(1, 4);
+    control().selectItems({3}, true, true);
+    control().deleteItems({3});
+    EXPECT_TRUE(ListView_GetItemState(listHwnd(), 2, LVIS_SELECTED));
+    control().selectItems({1}, true, true);
+    control().deleteItems({1});
+    EXPECT_TRUE(ListView_GetItemState(listHwnd(), 1, LVIS_SELECTED | LVIS_FOCUSED));
+}
+
+TEST_F(ListTest, InvalidRowsInASortedListTouchNoRow)
+{
+    cells = {{"b"}, {"a"}, {"c"}};
+    makeList(1, 3);
+    control().performSort(0);
+    expectAssert("Invalid index.", 2);
+    expectAssert("Item not found.");
+    control().selectItems({7}, true, false);
+    EXPECT_EQ(control().getSelectedItemCount(), 0u);
+    control().deleteItems({7});
+    EXPECT_EQ(ListView_GetItemCount(listHwnd()), 3);
+    EXPECT_EQ(control().getSortedItemIndexFromUnsorted(7), 0u);
+}
+
+TEST_F(ListTest, SelectingTheWholeRangeLeavesTheEmptyRecordOut)
+{
+    makeList(1, 5, 0, true);
+    EXPECT_TRUE(control().selectOrDeselectItemRange(0, 4, true, true));
+    EXPECT_EQ(control().getSelectedItemCount(), 5u);
+    EXPECT_FALSE(ListView_GetItemState(listHwnd(), 5, LVIS_SELECTED));
+    EXPECT_EQ(ListView_GetSelectionMark(listHwnd()), -1);
+    control().selectOrDeselectItemRange(1, 2, false, false);
+    std::vector<std::size_t> rows;
+    EXPECT_EQ(control().getSelectedItems(rows), 3u);
+    EXPECT_EQ(rows, (std::vector<std::size_t>{0, 3, 4}));
+}
+
+TEST_F(ListTest, SelectedItemsOfASortedListAreUnsortedRowsAscending)
+{
+    cells = {{"d"}, {"b"}, {"a"}, {"c"}};
+    makeList(1, 4);
+    control().performSort(0);
+    ListView_SetItemState(listHwnd(), 0, LVIS_SELECTED, LVIS_SELECTED);
+    ListView_SetItemState(listHwnd(), 3, LVIS_SELECTED, LVIS_SELECTED);
+    std::vector<std::size_t> rows;
+    control().getSelectedItems(rows);
+    EXPECT_EQ(rows, (std::vector<std::size_t>{0, 2}));
+    control().selectItems({1}, true, true);
+    EXPECT_EQ(control().getSelectionMark(), 1u);
+    EXPECT_TRUE(ListView_GetItemState(listHwnd(), 1, LVIS_SELECTED | LVIS_FOCUSED));
+}
+
+TEST_F(ListTest, DetachedControlAssertsAndAnswersNeutrally)
+{
+    auto detached = std::make_shared<zuq::ui::ListControl>();
+    detached->setInterface(zuq::ui::details::WindowInterfaceFactory::getCurrent()->pWindowInterface(
+        zuq::ui::WindowClass::listControl));
+    auto& c = *detached->listInterface();
+    expectAssert("Not attached to a list control.", -1);
+    EXPECT_EQ(c.getItemCount(), 0u);
+    EXPECT_EQ(c.getBackgroundColour(), zuq::attr::Colour(255, 255, 255, 255));
+    EXPECT_FALSE(c.setColumnWidthInPixels(0, 10));
+    std::size_t width = 5;
+    EXPECT_FALSE(c.boColumnWidthGet(0, width));
+    EXPECT_EQ(width, 5u);
+}
+
+// Groups are sent to the list view as records; the answers are read back
+// from them. The list view below answers as Windows does, so that both
+// directions are checked where the list view has no groups of its own.
+namespace
+{
+WNDPROC s_listProcedure = nullptr;
+LVGROUP s_sent{};
+std::wstring s_sentHeader;
+
+LRESULT CALLBACK groupAnswering(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* group = reinterpret_cast<LVGROUP*>(lParam);
+    switch (message)
+    {
+    case LVM_INSERTGROUP:
+    case LVM_SETGROUPINFO:
+        s_sent = *group;
+        s_sentHeader = group->pszHeader != nullptr ? group->pszHeader : L"";
+        return message == LVM_INSERTGROUP ? 2 : static_cast<LRESULT>(wParam);
+    case LVM_GETGROUPINFO:
+        if (wParam != 7)
+            return -1;
+        if ((group->mask & LVGF_HEADER) && group->cchHeader > 10)
+            wcscpy_s(group->pszHeader, static_cast<std::size_t>(group->cchHeader), L"Fruit");
+        group->stateMask = LVGS_COLLAPSIBLE;
+        group->state = LVGS_COLLAPSIBLE;
+        group->uAlign = LVGA_HEADER_RIGHT;
+        return 7;
+    default: return CallWindowProcW(s_listProcedure, hwnd, message, wParam, lParam);
+    }
+}
+} // namespace
+
+TEST_F(ListTest, GroupRecordsAreSentAndReadBack)
+{
+    makeList(1, 2);
+    s_listProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(listHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&groupAnswering)));
+    Group group;
+    group.groupId = 7;
+    group.header = "Fruit";
+    group.collapsible = true;
+    group.headerAlignment = Group::left;
+    group.fields = Group::groupIdField | Group::headerField | Group::headerAlignmentField;
+    std::size_t index = 0;
+    EXPECT_TRUE(control().insertOrAddGroup(std::nullopt, group, index));
+    EXPECT_EQ(index, 2u);
+    EXPECT_EQ(s_sent.cbSize, 152u);
+    EXPECT_EQ(s_sent.mask, static_cast<UINT>(LVGF_GROUPID | LVGF_HEADER | LVGF_STATE | LVGF_ALIGN));
+    EXPECT_EQ(s_sent.iGroupId, 7);
+    EXPECT_EQ(s_sentHeader, L"Fruit");
+    EXPECT_EQ(s_sent.cchHeader, 5);
+    EXPECT_EQ(s_sent.state & LVGS_COLLAPSIBLE, static_cast<UINT>(LVGS_COLLAPSIBLE));
+    EXPECT_EQ(s_sent.uAlign, static_cast<UINT>(LVGA_HEADER_LEFT));
+
+    Group headerless;
+    headerless.keepLengthsZero = true;
+    headerless.fields = Group::headerField;
+    EXPECT_TRUE(control().setGroupData(3, headerless));
+    EXPECT_EQ(s_sent.cchHeader, 0);
+    EXPECT_EQ(s_sent.state & LVGS_NOHEADER, static_cast<UINT>(LVGS_NOHEADER));
+
+    Group read;
+    read.fields = Group::headerField | Group::headerAlignmentField;
+    EXPECT_TRUE(control().getGroupData(7, read));
+    EXPECT_EQ(read.header, "Fruit");
+    EXPECT_TRUE(read.collapsible);
+    EXPECT_TRUE(read.fields & Group::collapsibleStateRead);
+    EXPECT_EQ(read.headerAlignment, Group::right);
+    EXPECT_FALSE(control().getGroupData(8, read));
+    SetWindowLongPtrW(listHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_listProcedure));
+}
+
+TEST_F(ListTest, GroupViewSelectsTheRowsOfAGroup)
+{
+    makeList(1, 6);
+    list().rowGroupEvent.add([](auto&, std::uint64_t row) { return static_cast<int>(row % 2); });
+    control().selectGroup(1, true);
+    std::vector<std::size_t> rows;
+    control().getSelectedItems(rows);
+    EXPECT_EQ(rows, (std::vector<std::size_t>{1, 3, 5}));
+    EXPECT_EQ(control().getSelectionMark(), 5u);
+    Group group;
+    group.groupId = 1;
+    group.header = "Odd";
+    group.fields = Group::groupIdField | Group::headerField;
+    std::size_t index = 0;
+    if (!control().insertOrAddGroup(std::nullopt, group, index) || control().getGroupCount() == 0)
+        GTEST_SKIP() << "this list view keeps no groups (an inserted group is not counted)";
+    EXPECT_EQ(control().getGroupCount(), 1u);
+    EXPECT_EQ(control().removeGroup(1), 0u);
+    EXPECT_FALSE(control().removeGroup(42));
+}
+
+} // namespace zuq::test
