@@ -115,6 +115,30 @@ void click(HWND hwnd, POINT client, MouseButton button)
     releaseButton(button);
 }
 
+void clickAtOnce(HWND hwnd, POINT client, MouseButton button, WORD modifier)
+{
+    moveMouse(hwnd, client);
+    INPUT inputs[4]{};
+    UINT count = 0;
+    if (modifier != 0)
+    {
+        inputs[count].type = INPUT_KEYBOARD;
+        inputs[count++].ki.wVk = modifier;
+    }
+    inputs[count].type = INPUT_MOUSE;
+    inputs[count++].mi.dwFlags = downFlag(button);
+    inputs[count].type = INPUT_MOUSE;
+    inputs[count++].mi.dwFlags = upFlag(button);
+    if (modifier != 0)
+    {
+        inputs[count].type = INPUT_KEYBOARD;
+        inputs[count].ki.wVk = modifier;
+        inputs[count++].ki.dwFlags = KEYEVENTF_KEYUP;
+    }
+    SendInput(count, inputs, sizeof(INPUT));
+    settle();
+}
+
 void doubleClick(HWND hwnd, POINT client)
 {
     moveMouse(hwnd, client);

@@ -20,6 +20,11 @@ enum class MouseButton
 void moveMouse(HWND hwnd, POINT client);
 void click(HWND hwnd, POINT client, MouseButton button = MouseButton::left);
 void doubleClick(HWND hwnd, POINT client);
+// A click whose press and release (and `modifier` key, if any, around them)
+// are given as one input: for controls that track the pressed button in a
+// loop of their own (tree views, list views), which a press waited for alone
+// would never leave.
+void clickAtOnce(HWND hwnd, POINT client, MouseButton button = MouseButton::left, WORD modifier = 0);
 void pressButton(MouseButton button);
 void releaseButton(MouseButton button);
 // Presses and releases one virtual key, holding `modifiers` (VK_CONTROL,

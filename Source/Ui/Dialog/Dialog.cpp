@@ -12,6 +12,7 @@
 #include "Ui/Controls/OwnerDrawControl.h"
 #include "Ui/Controls/SplitButton.h"
 #include "Ui/Controls/Trackbar.h"
+#include "Ui/Controls/TreeControl.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 #include "Ui/Window/ChildWindowManager.h"
 #include "Ui/Window/WindowHandle.h"
@@ -52,6 +53,7 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     case WindowClass::comboBox: return std::make_shared<ComboBox>();
     case WindowClass::listControl: return std::make_shared<ListControl>();
     case WindowClass::staticText: return std::make_shared<StaticControlBase>();
+    case WindowClass::treeControl: return std::make_shared<TreeControl>();
     case WindowClass::groupBox:
     case WindowClass::spin: return std::make_shared<DialogControl>();
     default: return std::make_shared<Window>();

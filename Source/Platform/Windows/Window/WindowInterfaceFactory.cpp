@@ -5,6 +5,7 @@
 #include "Core/Assert/Assert.h"
 #include "Core/Utility/Exception.h"
 #include "Core/Image/Image.h"
+#include "Platform/Windows/Controls/Tree/TreeControlLabelEditer.h"
 #include "Platform/Windows/Image/Image.h"
 #include "Platform/Windows/Image/ImageCreation.h"
 #include "Platform/Windows/Window/Window.h"
@@ -112,6 +113,9 @@ void WindowInterfaceFactory::vSystemStart()
     Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr);
     OwnerDrawControlImpl::boWindowsClassRegister(m_programInstance);
     installImageCreationFunctions();
+    if (!m_labelEditState.hasLabelEditer(zuq::ui::WindowClass::treeControl))
+        m_labelEditState.setLabelEditer(zuq::ui::WindowClass::treeControl,
+                                        std::make_unique<TreeControlLabelEditer>(m_labelEditState));
 }
 
 void WindowInterfaceFactory::vSystemStop()

@@ -2,6 +2,7 @@
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 
 #include "Core/Assert/Assert.h"
+#include "Platform/Windows/Controls/Tree/TreeControl.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControl.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlHeader.h"
 #include "Platform/Windows/Window/Dialog/Dialog.h"
@@ -23,6 +24,7 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     case WindowClass::listControl: return std::make_unique<ListControl<Window, DialogControl>>();
     case WindowClass::header: return std::make_unique<ListControlHeader>();
     case WindowClass::dialog: return std::make_unique<Dialog>();
+    case WindowClass::treeControl: return std::make_unique<TreeControl<Window, DialogControl>>();
     case WindowClass::groupBox:
     case WindowClass::staticText:
     case WindowClass::spin: return std::make_unique<DialogControl<Window>>();

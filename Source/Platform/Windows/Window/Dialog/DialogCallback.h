@@ -44,6 +44,17 @@ public:
     static INT_PTR iOnPropertySheetApply(HWND dialog, zuq::ui::Dialog& uiDialog);
     static INT_PTR iOnPropertySheetQueryCancel(HWND dialog, zuq::ui::Dialog& uiDialog);
 
+    // Notifications of tree views: each reaches the tree control's engine.
+    static void vOnNotifyClick(NMHDR& header);
+    static void vOnTreeControlSelectionChanged(NMTREEVIEWW& notification);
+    static void vOnTreeControlGetDispInfo(NMTVDISPINFOW& info);
+    // Fills the text of the item whose parameter is `node` (0 and markers: nothing).
+    static void vOnTreeControlGetDispInfoProcess(NMTVDISPINFOW& info, LPARAM node);
+    static void vOnTreeControlItemExpanding(NMTREEVIEWW& notification);
+    // TRUE refuses the edit.
+    static LRESULT iOnTreeControlBeginLabelEdit(HWND dialog, NMTVDISPINFOW& info);
+    static void vOnTreeControlEndLabelEdit(HWND dialog, NMTVDISPINFOW* info);
+
     // Owner drawing and measuring.
     static INT_PTR iOnDrawItem(HWND dialog, WPARAM wParam, DRAWITEMSTRUCT* item);
     static void vOnDrawItemPreProcess(HWND dialog, OwnerDrawData& record,

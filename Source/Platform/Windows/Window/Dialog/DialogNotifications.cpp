@@ -33,6 +33,14 @@ INT_PTR DialogCallback::iOnNotify(HWND dialog, std::shared_ptr<zuq::ui::Dialog>&
         return list.second ? (setMessageResult(dialog, *list.second), static_cast<INT_PTR>(*list.second)) : 0;
     switch (header.code)
     {
+    case NM_CLICK: return (vOnNotifyClick(header), 0);
+    case TVN_SELCHANGEDW: return (vOnTreeControlSelectionChanged(reinterpret_cast<NMTREEVIEWW&>(header)), 0);
+    case TVN_GETDISPINFOW: return (vOnTreeControlGetDispInfo(reinterpret_cast<NMTVDISPINFOW&>(header)), 0);
+    case TVN_ITEMEXPANDINGW: return (vOnTreeControlItemExpanding(reinterpret_cast<NMTREEVIEWW&>(header)), 0);
+    case TVN_BEGINLABELEDITW:
+        return iOnTreeControlBeginLabelEdit(dialog, reinterpret_cast<NMTVDISPINFOW&>(header));
+    case TVN_ENDLABELEDITW:
+        return (vOnTreeControlEndLabelEdit(dialog, reinterpret_cast<NMTVDISPINFOW*>(&header)), 0);
     case TTN_GETDISPINFOW: return iOnToolTipGetDispInfo(reinterpret_cast<NMTTDISPINFOW&>(header));
     case PSN_APPLY: return iOnPropertySheetApply(dialog, *uiDialog);
     case PSN_QUERYCANCEL: return iOnPropertySheetQueryCancel(dialog, *uiDialog);

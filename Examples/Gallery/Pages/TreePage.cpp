@@ -1,0 +1,176 @@
+#include "TreePage.h"
+
+#include "Core/Node/NodeInterface.h"
+#include "Platform/Windows/Utility/ExceptionGuard.h"
+#include "Platform/Windows/Window/Dialog/DialogCallback.h"
+#include "Platform/Windows/Window/WindowHandle.h"
+#include "Ui/Controls/TreeControl.h"
+#include "Ui/Dialog/Dialog.h"
+
+#include <commctrl.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Node = zuq::node::NodeInterface;
+
+constexpr wchar_t s_className[] = L"ZuqGalleryTreePage";
+constexpr std::size_t s_fanOut = 100; // 100 x 100 x 100 nodes below the root
+constexpr std::size_t s_levels = 3;
+
+// A node whose children are made when its level is first shown.
+class LazyNode : public zuq::node::NodeParentInterface, public zuq::node::NodeLeafInterface
+{
+public:
+    LazyNode(std::string name, LazyNode* parent, std::size_t level)
+        : m_name(std::move(name))
+        , m_parent(parent)
+        , m_level(level)
+    {
+    }
+    Node* getChild(std::size_t index) const override
+    {
+        prepareChildren();
+        return index < m_children.size() ? m_children[index].get() : nullptr;
+    }
+    std::size_t getChildCount() const override { return m_level < s_levels ? s_fanOut : 0; }
+    void prepareChildren() const override
+    {
+        if (!m_children.empty() || m_level >= s_levels)
+            return;
+        for (std::size_t index = 0; index < s_fanOut; ++index)
+            m_children.push_back(std::make_unique<LazyNode>(m_name + "." + std::to_string(index),
+                                                            const_cast<LazyNode*>(this), m_level + 1));
+    }
+    zuq::node::NodeParentInterface* getParent() const override { return m_parent; }
+    std::string const& name() const { return m_name; }
+    void rename(std::string name) { m_name = std::move(name); }
+
+private:
+    std::string m_name;
+    LazyNode* m_parent;
+    std::size_t m_level;
+    mutable std::vector<std::unique_ptr<LazyNode>> m_children;
+};
+
+std::string nameOf(Node const& node)
+{
+    auto const* lazy = dynamic_cast<LazyNode const*>(&node);
+    return lazy != nullptr ? lazy->name() : std::string();
+}
+
+struct PageState
+{
+    std::function<void(std::string const&)> showEvent;
+    LazyNode root{"Node", nullptr, 0};
+    std::shared_ptr<zuq::ui::Dialog> dialog = std::make_shared<zuq::ui::Dialog>();
+    std::shared_ptr<zuq::ui::TreeControl> tree = std::make_shared<zuq::ui::TreeControl>();
+};
+
+std::map<HWND, std::unique_ptr<PageState>>& pages()
+{
+    static std::map<HWND, std::unique_ptr<PageState>> s_pages;
+    return s_pages;
+}
+
+void connect(PageState& state)
+{
+    auto& tree = *state.tree;
+    auto show = state.showEvent;
+    tree.nodeTextEvent.add([](auto&, Node const& node) { return nameOf(node); });
+    tree.nodeSelectedEvent.add([show](auto&, Node& node) { show("Selected " + nameOf(node)); });
+    tree.nodeDeselectedEvent.add([show](auto&, Node& node) { show("Deselected " + nameOf(node)); });
+    tree.nodeCheckStateChangedEvent.add([show](auto&, Node& node, bool checked)
+                                        { show(nameOf(node) + (checked ? " checked" : " unchecked")); });
+    tree.endLabelEditEvent.add(
+        [show](auto&, Node& node, std::string const& text)
+        {
+            if (auto* lazy = dynamic_cast<LazyNode*>(&node))
+                lazy->rename(text);
+            show("Renamed to " + text);
+        });
+    tree.nodeToolTipEvent.add([](auto&, Node const& node) { return "The node " + nameOf(node); });
+}
+
+void createTree(HWND page, HINSTANCE instance, PageState& state)
+{
+    RECT client{};
+    GetClientRect(page, &client);
+    HWND const hwnd = CreateWindowExW(0, WC_TREEVIEWW, L"",
+                                      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS |
+                                          TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_EDITLABELS,
+                                      10, 10, client.right - 20, client.bottom - 20, page,
+                                      reinterpret_cast<HMENU>(INT_PTR{1}), instance, nullptr);
+    state.tree->attach(zuq::platform::windows::WindowHandle(hwnd), true);
+    state.tree->setRootNode(&state.root);
+    connect(state);
+    auto* control = state.tree->treeInterface();
+    if (control == nullptr)
+        return;
+    control->enableTriStateCheckBoxes();
+    control->enableMultiSelection();
+    control->setSorted(true);
+    control->setNodeCompareFunction([](Node const& first, Node const& second)
+                                    { return nameOf(first).compare(nameOf(second)); });
+    control->buildFromRoot();
+}
+
+LRESULT onNotify(HWND page, NMHDR& header)
+{
+    auto found = pages().find(page);
+    if (found == pages().end())
+        return 0;
+    // The tree's notifications go through the library's dialog procedure.
+    return zuq::platform::windows::DialogCallback::iOnNotify(page, found->second->dialog, header);
+}
+
+LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return zuq::platform::windows::guardCall(
+        LRESULT{0},
+        [&]() -> LRESULT
+        {
+            switch (message)
+            {
+            case WM_NOTIFY: return onNotify(window, *reinterpret_cast<NMHDR*>(lParam));
+            case WM_DESTROY:
+                if (auto found = pages().find(window); found != pages().end())
+                    found->second->tree->detach(true);
+                break;
+            case WM_NCDESTROY: pages().erase(window); break;
+            default: break;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
+        });
+}
+
+} // namespace
+
+HWND createTreePage(HWND parent, HINSTANCE instance, std::function<void(std::string const&)> showEvent)
+{
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = pageProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = s_className;
+    RegisterClassW(&windowClass); // fails harmlessly when registered already
+
+    RECT client{};
+    GetClientRect(parent, &client);
+    HWND const page = CreateWindowExW(0, s_className, L"Trees", WS_CHILD | WS_VISIBLE, 0, 0, client.right,
+                                      client.bottom, parent, nullptr, instance, nullptr);
+    if (page == nullptr)
+        return nullptr;
+    auto state = std::make_unique<PageState>();
+    state->showEvent = showEvent ? std::move(showEvent) : [](std::string const&) {};
+    auto& pageState = *state;
+    pages()[page] = std::move(state);
+    createTree(page, instance, pageState);
+    return page;
+}

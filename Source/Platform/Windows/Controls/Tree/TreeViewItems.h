@@ -1,0 +1,102 @@
+#pragma once
+
+// Small helpers over the tree view's item messages, shared by the engine's
+// source files.
+#include "Core/Assert/Assert.h"
+#include "Platform/Windows/Window/WindowHandle.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstring>
+#include <optional>
+
+namespace zuq::platform::windows::tree
+{
+
+constexpr UINT stateImageMask = TVIS_STATEIMAGEMASK; // bits 12 to 15
+constexpr UINT stateImageShift = 12;
+
+inline HTREEITEM nextItem(HWND hwnd, HTREEITEM item, UINT relation)
+{
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageW(hwnd, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+}
+inline HTREEITEM firstChild(HWND hwnd, HTREEITEM item)
+{
+    return nextItem(hwnd, item == TVI_ROOT ? nullptr : item, item == TVI_ROOT ? TVGN_ROOT : TVGN_CHILD);
+}
+inline HTREEITEM nextSibling(HWND hwnd, HTREEITEM item)
+{
+    return nextItem(hwnd, item, TVGN_NEXT);
+}
+inline HTREEITEM parentItem(HWND hwnd, HTREEITEM item)
+{
+    return nextItem(hwnd, item, TVGN_PARENT);
+}
+inline HTREEITEM caretItem(HWND hwnd)
+{
+    return nextItem(hwnd, nullptr, TVGN_CARET);
+}
+
+// The item's parameter; empty when the item cannot be read.
+inline std::optional<LPARAM> itemParam(HWND hwnd, HTREEITEM item)
+{
+    TVITEMW record{};
+    record.mask = TVIF_PARAM | TVIF_HANDLE;
+    record.hItem = item;
+    if (item == nullptr || item == TVI_ROOT ||
+        !SendMessageW(hwnd, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&record)))
+        return std::nullopt;
+    return record.lParam;
+}
+
+inline UINT itemState(HWND hwnd, HTREEITEM item, UINT mask)
+{
+    return static_cast<UINT>(SendMessageW(hwnd, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), mask));
+}
+
+inline bool isExpanded(HWND hwnd, HTREEITEM item)
+{
+    return (itemState(hwnd, item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+}
+
+inline bool expandItem(HWND hwnd, HTREEITEM item, UINT action)
+{
+    return SendMessageW(hwnd, TVM_EXPAND, action, reinterpret_cast<LPARAM>(item)) != 0;
+}
+
+inline bool selectCaret(HWND hwnd, HTREEITEM item)
+{
+    return SendMessageW(hwnd, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item)) != 0;
+}
+
+// The item's row (whole line) or its text rectangle.
+inline std::optional<RECT> itemRect(HWND hwnd, HTREEITEM item, bool textOnly)
+{
+    // The message takes the item in the rectangle's first bytes.
+    RECT rect{};
+    std::memcpy(&rect, &item, sizeof item);
+    if (!SendMessageW(hwnd, TVM_GETITEMRECT, textOnly ? TRUE : FALSE, reinterpret_cast<LPARAM>(&rect)))
+        return std::nullopt;
+    return rect;
+}
+
+inline void invalidateRow(HWND hwnd, HTREEITEM item)
+{
+    if (auto const rect = itemRect(hwnd, item, false))
+        InvalidateRect(hwnd, &*rect, FALSE);
+}
+
+inline bool hasStyle(HWND hwnd, LONG_PTR style)
+{
+    return (GetWindowLongPtrW(hwnd, GWL_STYLE) & style) != 0;
+}
+
+// Asserts "Window handle not set." for a handle without a window.
+inline bool checkHandle(WindowHandle const& handle)
+{
+    return assert::check(handle.isValid(), "Window handle not set.");
+}
+
+} // namespace zuq::platform::windows::tree

@@ -1,0 +1,250 @@
+#include "TreeFixture.h"
+
+using zuq::platform::windows::TreeControlImpl;
+using zuq::ui::TreeControlInterface;
+
+namespace zuq::test
+{
+namespace
+{
+
+using Names = std::vector<std::string>;
+
+class TreeBuildTest : public TreeTest
+{
+protected:
+    // root: a (a0 a1 (a1x)), b, c (c0)
+    void makeNodes()
+    {
+        auto& a = root.add("a");
+        a.add("a0");
+        a.add("a1").add("a1x");
+        root.add("b");
+        root.add("c").add("c0");
+    }
+};
+
+TEST_F(TreeBuildTest, ALazyBuildMakesTheFirstLevelWithDummiesForParents)
+{
+    makeTree();
+    makeNodes();
+    ASSERT_TRUE(build());
+    EXPECT_EQ(childNames(TVI_ROOT), (Names{"a", "b", "c"}));
+    EXPECT_EQ(childNames(itemOf(root.child(0))), (Names{"<dummy>"}));
+    EXPECT_EQ(childNames(itemOf(root.child(1))), Names{});
+    EXPECT_EQ(itemCount(), 5);
+    EXPECT_EQ(root.child(0).fetched, 0);
+}
+
+TEST_F(TreeBuildTest, ClickingTheExpandButtonBuildsTheLevelOnce)
+{
+    makeTree();
+    makeNodes();
+    build();
+    HTREEITEM const a = itemOf(root.child(0));
+    click(tree(), buttonPoint(a));
+    ASSERT_TRUE(waitFor([&] { return childNames(a) == Names{"a0", "a1"}; }));
+    click(tree(), buttonPoint(a)); // collapse
+    click(tree(), buttonPoint(a)); // expand again: already built
+    EXPECT_EQ(childNames(a), (Names{"a0", "a1"}));
+    EXPECT_EQ(root.child(0).prepared, 1);
+    EXPECT_EQ(childNames(itemOf(root.child(0).child(1))), (Names{"<dummy>"}));
+}
+
+TEST_F(TreeBuildTest, TheWholeTreeIsBuiltAtOnceWithoutDummies)
+{
+    makeTree();
+    makeNodes();
+    build(TreeControlInterface::entireTreeBuilt);
+    EXPECT_EQ(itemCount(), 7);
+    EXPECT_EQ(childNames(itemOf(root.child(0).child(1))), (Names{"a1x"}));
+}
+
+TEST_F(TreeBuildTest, TheRootShownGetsAnItemOfItsOwnAndInsertedChildrenGoUnderIt)
+{
+    makeTree();
+    makeNodes();
+    build(TreeControlInterface::rootNodeShown);
+    EXPECT_EQ(childNames(TVI_ROOT), (Names{"root"}));
+    EXPECT_EQ(childNames(itemOf(root)), (Names{"a", "b", "c"}));
+    auto& d = root.add("d");
+    EXPECT_TRUE(control().insertNode(root, d, std::nullopt));
+    EXPECT_EQ(childNames(TVI_ROOT), (Names{"root"}));
+    EXPECT_EQ(childNames(itemOf(root)), (Names{"a", "b", "c", "d"}));
+}
+
+TEST_F(TreeBuildTest, InsertPositionsFirstAfterTheSecondAndPastTheEnd)
+{
+    makeTree();
+    makeNodes();
+    build();
+    TestNode x("x"), y("y"), z("z");
+    EXPECT_TRUE(control().insertNode(root, x, 0));
+    EXPECT_TRUE(control().insertNode(root, y, 2));
+    EXPECT_TRUE(control().insertNode(root, z, 9));
+    EXPECT_EQ(childNames(TVI_ROOT), (Names{"x", "a", "y", "b", "c", "z"}));
+    control().deleteAllNodes();
+}
+
+TEST_F(TreeBuildTest, InsertingUnderAnUnbuiltParentShowsEveryChildOnceOnExpansion)
+{
+    makeTree();
+    makeNodes();
+    build();
+    auto& a = root.child(0);
+    auto& a2 = a.add("a2");
+    EXPECT_TRUE(control().insertNode(a, a2, 0));
+    control().expandNode(a, TreeControlInterface::ExpandCollapseMode::expand);
+    EXPECT_EQ(childNames(itemOf(a)), (Names{"a0", "a1", "a2"}));
+}
+
+TEST_F(TreeBuildTest, TheMaximumPreBuildDepthStopsDummiesAndRefusesInserts)
+{
+    makeTree();
+    makeNodes();
+    control().setMaxPreBuildDepth(2);
+    build();
+    HTREEITEM const a = itemOf(root.child(0));
+    EXPECT_EQ(childNames(a), (Names{"<dummy>"}));
+    control().expandNode(root.child(0), TreeControlInterface::ExpandCollapseMode::expand);
+    EXPECT_EQ(childNames(itemOf(root.child(0).child(1))), Names{});
+    TestNode extra("extra");
+    EXPECT_FALSE(control().insertNode(root, extra, std::nullopt));
+}
+
+TEST_F(TreeBuildTest, ANullChildIsSkippedInAWholeTreeBuild)
+{
+    struct Holes : TestNode
+    {
+        using TestNode::TestNode;
+        zuq::node::NodeInterface* getChild(std::size_t index) const override
+        {
+            return index == 1 ? nullptr : TestNode::getChild(index);
+        }
+    };
+    makeTree();
+    Holes holes("holes", &root);
+    holes.addMany(3, "h");
+    ui().setRootNode(&holes);
+    build(TreeControlInterface::entireTreeBuilt);
+    EXPECT_EQ(childNames(TVI_ROOT), (Names{"h0", "h2"}));
+    control().deleteAllNodes();
+}
+
+TEST_F(TreeBuildTest, SortingUsesTheCompareFunctionOnceALevelAndTheHookAsserts)
+{
+    makeTree();
+    root.add("b");
+    root.add("c");
+    root.add("a");
+    int compared = 0;
+    control().setSorted(true);
+    control().setNodeCompareFunction(
+        [&](zuq::node::NodeInterface const& first, zuq::node::NodeInterface const& second)
+        {
+            ++compared;
+            return nameOf(second).compare(nameOf(first)); // descending
+        });
+    expectAssert("Not implemented.");
+    build();
+    EXPECT_EQ(childNames(TVI_ROOT), (Names{"c", "b", "a"}));
+    EXPECT_GT(compared, 0);
+}
+
+TEST_F(TreeBuildTest, WithoutAComparatorASortedLevelIsInTextOrder)
+{
+    makeTree();
+    root.add("b");
+    root.add("c");
+    root.add("a");
+    control().setSorted(true);
+    expectAssert("Not implemented.");
+    build();
+    EXPECT_EQ(childNames(TVI_ROOT), (Names{"a", "b", "c"}));
+}
+
+TEST_F(TreeBuildTest, ASlowSortedLevelEndsInTheBoldPlaceholderAndGoesOnInOrderByKey)
+{
+    makeTree();
+    root.addMany(30, "n");
+    for (std::size_t index = 0; index < 30; ++index)
+        root.child(index).name = std::string(1, static_cast<char>('z' - index % 26)) + std::to_string(index);
+    root.fetchDelay = std::chrono::milliseconds(100);
+    control().setSorted(true);
+    control().setNodeCompareFunction([](auto const& first, auto const& second)
+                                     { return nameOf(first).compare(nameOf(second)); });
+    expectAssert("Not implemented.", -1);
+    build();
+    Names first = childNames(TVI_ROOT);
+    ASSERT_EQ(first.back(), "<more>");
+    ASSERT_LT(first.size(), 31u);
+    HTREEITEM placeholder = nullptr;
+    for (HTREEITEM item = TreeView_GetRoot(tree()); item != nullptr;
+         item = TreeView_GetNextSibling(tree(), item))
+        placeholder = item;
+    EXPECT_EQ(TreeView_GetItemState(tree(), placeholder, TVIS_BOLD) & TVIS_BOLD,
+              static_cast<UINT>(TVIS_BOLD));
+
+    focusWindow(tree());
+    TreeView_SelectItem(tree(), placeholder);
+    root.fetchDelay = std::chrono::milliseconds(0);
+    pressKey(VK_RIGHT);
+    ASSERT_TRUE(waitFor([&] { return childNames(TVI_ROOT).size() == 30; }));
+    Names expected;
+    for (std::size_t index = 0; index < 30; ++index)
+        expected.push_back(root.child(index).name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(childNames(TVI_ROOT), expected);
+}
+
+TEST_F(TreeBuildTest, SelectingADeepUnbuiltNodeBuildsOnlyItsPath)
+{
+    makeTree();
+    auto& deep = root.add("p").add("q").add("r");
+    root.child(0).addMany(5, "p");
+    root.add("other").addMany(5, "o");
+    build();
+    EXPECT_TRUE(control().selectNode(deep, false, false, false));
+    EXPECT_EQ(control().selectedNode().first, &deep);
+    // p, q (+5 siblings), r, other (+ its dummy).
+    EXPECT_EQ(itemCount(), 1 + 6 + 1 + 1 + 1);
+    EXPECT_EQ(root.child(1).prepared, 0);
+}
+
+TEST_F(TreeBuildTest, DeletingANodeLeavesNoTraceOfItsSubtree)
+{
+    makeTree();
+    makeNodes();
+    build(TreeControlInterface::entireTreeBuilt);
+    auto& a = root.child(0);
+    EXPECT_TRUE(control().deleteNode(a));
+    EXPECT_EQ(childNames(TVI_ROOT), (Names{"b", "c"}));
+    EXPECT_FALSE(control().isNodeExpanded(a.child(1)));
+    bool checked = false;
+    EXPECT_FALSE(control().getNodeCheckState(a.child(0), checked));
+    EXPECT_EQ(engine().trackedItemCount(), 3u);
+}
+
+TEST_F(TreeBuildTest, RebuildingABranchShowsItsNewChildrenAndKeepsTheSelection)
+{
+    makeTree();
+    makeNodes();
+    build();
+    auto& c = root.child(2);
+    control().selectNode(root.child(1), false, false, false);
+    c.add("c1");
+    EXPECT_TRUE(control().rebuildBranch(c, 1));
+    EXPECT_EQ(childNames(itemOf(c)), (Names{"c0", "c1"}));
+    EXPECT_EQ(control().selectedNode().first, &root.child(1));
+}
+
+TEST_F(TreeBuildTest, WithoutAnOwnerRootBuildingAsserts)
+{
+    makeTree();
+    ui().setRootNode(nullptr);
+    expectAssert("Owner tree not set");
+    EXPECT_FALSE(build());
+}
+
+} // namespace
+} // namespace zuq::test

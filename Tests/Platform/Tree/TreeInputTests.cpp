@@ -1,0 +1,157 @@
+#include "TreeFixture.h"
+
+#include "Ui/Window/LabelEditState.h"
+
+using zuq::platform::windows::TreeControlImpl;
+
+namespace zuq::test
+{
+namespace
+{
+
+using Names = std::vector<std::string>;
+
+class TreeInputTest : public TreeTest
+{
+protected:
+    void SetUp() override
+    {
+        TreeTest::SetUp();
+        root.addMany(3, "n");
+        makeTree();
+        build();
+        ui().endLabelEditEvent.add([this](auto&, zuq::node::NodeInterface& node, std::string const& text)
+                                   { edits.push_back(nameOf(node) + ":" + text); });
+        ui().labelEditCancelledEvent.add([this](auto&, zuq::node::NodeInterface const& node)
+                                         { edits.push_back(nameOf(node) + ":cancelled"); });
+        focusWindow(tree());
+        control().selectNode(root.child(1), false, false, false);
+    }
+    bool editing() { return zuq::ui::details::WindowInterfaceFactory::labelEditState_().isActive(); }
+    Names edits;
+};
+
+TEST_F(TreeInputTest, F2ThenEnterKeepsTheTextAndTheHostStaysOpen)
+{
+    pressKey(VK_F2);
+    ASSERT_TRUE(waitFor([&] { return editing(); }));
+    typeText(L"renamed");
+    pressKey(VK_RETURN);
+    ASSERT_TRUE(waitFor([&] { return !editing(); }));
+    EXPECT_EQ(edits, (Names{"n1:renamed"}));
+    EXPECT_TRUE(IsWindowVisible(GetParent(tree())));
+}
+
+TEST_F(TreeInputTest, F2ThenEscapeCancelsOnce)
+{
+    pressKey(VK_F2);
+    ASSERT_TRUE(waitFor([&] { return editing(); }));
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitFor([&] { return !editing(); }));
+    EXPECT_EQ(edits, (Names{"n1:cancelled"}));
+    EXPECT_TRUE(IsWindowVisible(GetParent(tree())));
+}
+
+TEST_F(TreeInputTest, TheLabelEditerEndsAnEditFromOutside)
+{
+    EXPECT_TRUE(control().startLabelEdit(root.child(0)));
+    ASSERT_TRUE(editing());
+    zuq::ui::details::WindowInterfaceFactory::labelEditState_().stop(false);
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(edits, (Names{"n0:cancelled"}));
+}
+
+TEST_F(TreeInputTest, StartLabelEditWithoutAnItemAsserts)
+{
+    TestNode stranger("stranger");
+    expectAssert("No item to edit.");
+    EXPECT_FALSE(control().startLabelEdit(stranger));
+}
+
+TEST_F(TreeInputTest, TheMenuKeyOpensAtTheCaretAndWithoutOneShowsNoMenu)
+{
+    std::unique_ptr<zuq::ui::ContextMenuInfo> info;
+    zuq::ui::Position position{-1, -1};
+    auto& windows = dynamic_cast<zuq::ui::WindowInterface&>(control());
+    auto const answer = windows.onContextMenuPreProcess(position, info);
+    EXPECT_EQ(answer, (std::pair{true, true}));
+    auto const* treeInfo = dynamic_cast<zuq::ui::TreeControlContextMenuInfo*>(info.get());
+    ASSERT_NE(treeInfo, nullptr);
+    EXPECT_EQ(treeInfo->getNode(), &root.child(1));
+    RECT const text = itemRect(itemOf(root.child(1)), true);
+    POINT expected{text.left + 5, text.top + 13};
+    ClientToScreen(tree(), &expected);
+    EXPECT_EQ(position, (zuq::ui::Position{expected.x, expected.y}));
+
+    TreeView_SelectItem(tree(), nullptr);
+    info.reset();
+    position = {-1, -1};
+    expectAssert("Can't display popup when we don't have a node");
+    EXPECT_EQ(windows.onContextMenuPreProcess(position, info), (std::pair{false, false}));
+    EXPECT_EQ(info, nullptr);
+}
+
+TEST_F(TreeInputTest, ADoubleClickOnALabelAsksTheHandler)
+{
+    auto& windows = dynamic_cast<zuq::ui::WindowInterface&>(control());
+    POINT const label = textPoint(itemOf(root.child(0)));
+    auto const event = zuq::ui::MouseButtonEvent::leftDoubleClick;
+    EXPECT_EQ(windows.onMouseButtonEvent(event, 0, {label.x, label.y}), std::optional<bool>(true));
+    ui().nodeDoubleClickedEvent.add([](auto&, auto&) { return zuq::ui::EventHandlerResult::handled; });
+    EXPECT_EQ(windows.onMouseButtonEvent(event, 0, {label.x, label.y}), std::optional<bool>(false));
+    EXPECT_EQ(windows.onMouseButtonEvent(event, 0, {label.x, 250}), std::nullopt);
+    EXPECT_EQ(windows.onMouseButtonEvent(zuq::ui::MouseButtonEvent::leftDown, 0, {label.x, label.y}),
+              std::nullopt);
+}
+
+TEST_F(TreeInputTest, TheTooltipAsksTheHandlerForTheNodeUnderTheCursor)
+{
+    ui().nodeToolTipEvent.add([](auto&, zuq::node::NodeInterface const& node)
+                              { return "tip " + nameOf(node); });
+    moveMouse(tree(), textPoint(itemOf(root.child(2))));
+    NMTTDISPINFOW info{};
+    auto& windows = dynamic_cast<zuq::platform::windows::Window&>(control());
+    windows.onGetToolTips(info);
+    ASSERT_NE(info.lpszText, nullptr);
+    EXPECT_STREQ(info.lpszText, L"tip n2");
+}
+
+TEST_F(TreeInputTest, TheDropLineMovesFromTheTopToTheBottomOfARow)
+{
+    HTREEITEM const item = itemOf(root.child(0));
+    RECT const row = itemRect(item, false);
+    auto const upper = TreeControlImpl::getDropInsertNode(tree(), zuq::ui::Position{20, row.top + 1});
+    auto const lower = TreeControlImpl::getDropInsertNode(tree(), zuq::ui::Position{20, row.bottom - 1});
+    ASSERT_TRUE(upper.has_value() && lower.has_value());
+    EXPECT_FALSE(upper->second);
+    EXPECT_TRUE(lower->second);
+    EXPECT_FALSE(TreeControlImpl::getDropInsertNode(tree(), zuq::ui::Position{20, 250}).has_value());
+    UpdateWindow(tree());
+    POINT const onLine{textPoint(item).x, row.bottom};
+    COLORREF const before = pixelAt(tree(), onLine);
+    TreeControlImpl::drawDropIndicatorLine(tree(), zuq::ui::Position{20, row.bottom - 1});
+    EXPECT_NE(pixelAt(tree(), onLine), before);
+    TreeControlImpl::drawDropIndicatorLine(tree(), zuq::ui::Position{20, 250});
+    EXPECT_EQ(pixelAt(tree(), onLine), before);
+}
+
+TEST_F(TreeInputTest, F2OnThePlaceholderStartsNoEdit)
+{
+    control().deleteAllNodes();
+    root.clearChildren();
+    root.addMany(40, "s");
+    root.fetchDelay = std::chrono::milliseconds(60);
+    build();
+    root.fetchDelay = std::chrono::milliseconds(0);
+    HTREEITEM last = TreeView_GetRoot(tree());
+    while (HTREEITEM next = TreeView_GetNextSibling(tree(), last))
+        last = next;
+    ASSERT_EQ(paramOf(last), TreeControlImpl::continueBuildMarker);
+    TreeView_SelectItem(tree(), last);
+    pressKey(VK_F2);
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(control().selectedNode().first, nullptr);
+}
+
+} // namespace
+} // namespace zuq::test
