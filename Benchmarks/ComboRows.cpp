@@ -3,7 +3,7 @@
 #include "Rows.h"
 #include "Timing.h"
 
-#include "Platform/Windows/Window/Controls/ComboBoxImpl.h"
+#include "Platform/Windows/Window/Controls/ComboBox/ComboBoxImpl.h"
 
 #include <algorithm>
 #include <string>

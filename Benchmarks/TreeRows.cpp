@@ -4,7 +4,7 @@
 #include "Timing.h"
 
 #include "Core/Node/NodeInterface.h"
-#include "Platform/Windows/Controls/Tree/TreeControl.h"
+#include "Platform/Windows/Window/Controls/TreeControl/TreeControl.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Controls/TreeControl.h"

@@ -2,7 +2,7 @@
 
 #include "GalleryFactory.h"
 
-#include "Platform/Windows/Window/Controls/ComboBoxImpl.h"
+#include "Platform/Windows/Window/Controls/ComboBox/ComboBoxImpl.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Controls/CheckBox.h"

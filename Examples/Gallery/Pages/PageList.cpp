@@ -5,6 +5,7 @@
 #include "Pages/ImagePage.h"
 #include "Pages/ListPage.h"
 #include "Pages/SystemPage.h"
+#include "Pages/TreePage.h"
 
 namespace zuq::gallery
 {
@@ -13,7 +14,7 @@ std::vector<Page> const& pages()
 {
     static std::vector<Page> const s_pages = {
         {L"Controls", &createControlsPage}, {L"Dialogs", &createDialogPage}, {L"Images", &createImagePage},
-        {L"List", &createListPage},         {L"System", &createSystemPage},
+        {L"List", &createListPage},         {L"System", &createSystemPage},  {L"Tree", &createTreePage},
     };
     return s_pages;
 }

@@ -1,7 +1,7 @@
 #include "ControlsFixture.h"
 
-#include "Platform/Windows/Window/Controls/CheckBoxImpl.h"
-#include "Platform/Windows/Window/Controls/SplitButtonDropDown.h"
+#include "Platform/Windows/Window/Controls/CheckBox/CheckBoxImpl.h"
+#include "Platform/Windows/Window/Controls/Button/SplitButtonDropDown.h"
 #include "Ui/Controls/CheckBox.h"
 #include "Ui/Controls/SplitButton.h"
 #include "Core/Attributes/Colour.h"

@@ -1,7 +1,7 @@
 #include "ControlsFixture.h"
 
-#include "Platform/Windows/Window/Controls/ComboBoxControl.h"
-#include "Platform/Windows/Window/Controls/ComboBoxItems.h"
+#include "Platform/Windows/Window/Controls/ComboBox/ComboBoxControl.h"
+#include "Platform/Windows/Window/Controls/ComboBox/ComboBoxItems.h"
 #include "Ui/Controls/ComboBox.h"
 
 using zuq::platform::windows::ComboBoxImpl;

@@ -1,6 +1,6 @@
 #include "ControlsFixture.h"
 
-#include "Platform/Windows/Window/Controls/ListBoxImpl.h"
+#include "Platform/Windows/Window/Controls/ListBox/ListBoxImpl.h"
 #include "Ui/Controls/ListBox.h"
 
 using zuq::platform::windows::ListBoxImpl;

@@ -1,7 +1,7 @@
 #include "ControlsFixture.h"
 
-#include "Platform/Windows/Window/Controls/DateTimePickerImpl.h"
-#include "Platform/Windows/Window/Controls/EditBoxImpl.h"
+#include "Platform/Windows/Window/Controls/DateTimePicker/DateTimePickerImpl.h"
+#include "Platform/Windows/Window/Controls/EditBox/EditBoxImpl.h"
 #include "Ui/Controls/DateTimePicker.h"
 #include "Ui/Controls/EditBox.h"
 #include "Ui/Dialog/Dialog.h"

@@ -4,7 +4,7 @@
 #include "Support/TestHost.h"
 
 #include "Core/Node/NodeInterface.h"
-#include "Platform/Windows/Controls/Tree/TreeControl.h"
+#include "Platform/Windows/Window/Controls/TreeControl/TreeControl.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 #include "Ui/Controls/TreeControl.h"
 #include "Ui/Dialog/Dialog.h"

@@ -1,11 +1,11 @@
 // The factory's life cycle and the queries it answers itself.
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
-#include "Platform/Windows/Window/Controls/OwnerDrawControlImpl.h"
+#include "Platform/Windows/Window/Controls/OwnerDrawControl/OwnerDrawControlImpl.h"
 
 #include "Core/Assert/Assert.h"
 #include "Core/Utility/Exception.h"
 #include "Core/Image/Image.h"
-#include "Platform/Windows/Controls/Tree/TreeControlLabelEditer.h"
+#include "Platform/Windows/Window/Controls/TreeControl/TreeControlLabelEditer.h"
 #include "Platform/Windows/Image/Image.h"
 #include "Platform/Windows/Image/ImageCreation.h"
 #include "Platform/Windows/Window/Window.h"

@@ -2,7 +2,7 @@
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 
 #include "Core/Assert/Assert.h"
-#include "Platform/Windows/Controls/Tree/TreeControl.h"
+#include "Platform/Windows/Window/Controls/TreeControl/TreeControl.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControl.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlHeader.h"
 #include "Platform/Windows/Window/Dialog/Dialog.h"

@@ -1,12 +1,12 @@
 #include "Platform/Windows/Window/Controls/StandardControls.h"
 
-#include "Platform/Windows/Window/Controls/ButtonControls.h"
-#include "Platform/Windows/Window/Controls/ComboBoxControl.h"
-#include "Platform/Windows/Window/Controls/ImageControl.h"
-#include "Platform/Windows/Window/Controls/ListBoxControl.h"
-#include "Platform/Windows/Window/Controls/OwnerDrawControl.h"
-#include "Platform/Windows/Window/Controls/TextControls.h"
-#include "Platform/Windows/Window/Controls/TrackbarControl.h"
+#include "Platform/Windows/Window/Controls/Button/ButtonControls.h"
+#include "Platform/Windows/Window/Controls/ComboBox/ComboBoxControl.h"
+#include "Platform/Windows/Window/Controls/ImageControl/ImageControl.h"
+#include "Platform/Windows/Window/Controls/ListBox/ListBoxControl.h"
+#include "Platform/Windows/Window/Controls/OwnerDrawControl/OwnerDrawControl.h"
+#include "Platform/Windows/Window/Controls/EditBox/TextControls.h"
+#include "Platform/Windows/Window/Controls/Trackbar/TrackbarControl.h"
 
 namespace zuq::platform::windows
 {

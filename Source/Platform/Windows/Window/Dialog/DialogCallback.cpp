@@ -2,7 +2,7 @@
 // message to one small handler. The handlers live beside this file by
 // concern: notifications, owner drawing, colours, mouse buttons, commands.
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
-#include "Platform/Windows/Window/Controls/TrackbarImpl.h"
+#include "Platform/Windows/Window/Controls/Trackbar/TrackbarImpl.h"
 
 #include "Platform/Windows/Utility/ExceptionGuard.h"
 #include "Platform/Windows/Window/Window.h"

@@ -1,6 +1,6 @@
 // WM_NOTIFY of a dialog: tooltips and the property sheet's buttons.
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
-#include "Platform/Windows/Window/Controls/SplitButtonDropDown.h"
+#include "Platform/Windows/Window/Controls/Button/SplitButtonDropDown.h"
 
 #include "Platform/Windows/Window/Controls/ListControl/ListControlNotificationProcessor.h"
 #include "Platform/Windows/Window/Window.h"

@@ -4,7 +4,7 @@
 
 #include "Core/Assert/Assert.h"
 #include "Core/String/String.h"
-#include "Platform/Windows/Controls/Tree/TreeControl.h"
+#include "Platform/Windows/Window/Controls/TreeControl/TreeControl.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 #include "Ui/Controls/TreeControl.h"
 #include "Ui/Window/LabelEditState.h"

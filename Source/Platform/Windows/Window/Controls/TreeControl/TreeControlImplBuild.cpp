@@ -1,0 +1,457 @@
+// Building items from nodes: the whole tree, one level on expansion, the
+// placeholder of a level that ran out of time, inserting and sorting.
+#include "Platform/Windows/Window/Controls/TreeControl/TreeControlImpl.h"
+
+#include "Core/Node/NodeInterface.h"
+#include "Core/String/String.h"
+#include "Platform/Windows/Window/Controls/TreeControl/TreeViewItems.h"
+#include "Platform/Windows/Utility/ExceptionGuard.h"
+#include "Ui/Controls/TreeControl.h"
+
+namespace zuq::platform::windows
+{
+
+using namespace tree;
+
+namespace
+{
+
+std::function<std::string()>& continueBuildDescription()
+{
+    static std::function<std::string()> function;
+    return function;
+}
+
+bool hasChildren(zuq::node::NodeInterface const& node)
+{
+    auto const* parent = dynamic_cast<zuq::node::NodeParentInterface const*>(&node);
+    return parent != nullptr && parent->getChildCount() > 0;
+}
+
+// The comparator and parameter that a derived control's sort hook supplied.
+struct HookComparator
+{
+    PFNTVCOMPARE compare = nullptr;
+    LPARAM param = 0;
+};
+
+// Marker items sort after every node, whatever the comparator says.
+std::optional<int> compareMarkers(LPARAM first, LPARAM second)
+{
+    bool const firstIsNode = TreeControlImpl::nodeFromParam(first) != nullptr;
+    bool const secondIsNode = TreeControlImpl::nodeFromParam(second) != nullptr;
+    if (firstIsNode && secondIsNode)
+        return std::nullopt;
+    return firstIsNode == secondIsNode ? 0 : (firstIsNode ? -1 : 1);
+}
+
+int CALLBACK hookCompare(LPARAM first, LPARAM second, LPARAM sortParam)
+{
+    return guardCall(0,
+                     [&]
+                     {
+                         if (auto const markers = compareMarkers(first, second))
+                             return *markers;
+                         auto const& hook = *reinterpret_cast<HookComparator const*>(sortParam);
+                         return hook.compare(first, second, hook.param);
+                     });
+}
+
+// The shown texts of one level, for sorting without a comparator.
+using LevelTexts = std::unordered_map<LPARAM, std::wstring>;
+
+int CALLBACK textCompare(LPARAM first, LPARAM second, LPARAM sortParam)
+{
+    return guardCall(0,
+                     [&]
+                     {
+                         if (auto const markers = compareMarkers(first, second))
+                             return *markers;
+                         auto const& texts = *reinterpret_cast<LevelTexts const*>(sortParam);
+                         auto const a = texts.find(first);
+                         auto const b = texts.find(second);
+                         if (a == texts.end() || b == texts.end())
+                             return 0;
+                         return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a->second.c_str(),
+                                               static_cast<int>(a->second.size()), b->second.c_str(),
+                                               static_cast<int>(b->second.size())) -
+                                CSTR_EQUAL;
+                     });
+}
+
+// Without a comparator a level is in the order of its shown texts, which
+// the host gives on demand (the tree view's own sort would read none).
+void sortByText(HWND hwnd, HTREEITEM parent, zuq::ui::TreeControl& tree)
+{
+    LevelTexts texts;
+    for (HTREEITEM child = firstChild(hwnd, parent); child != nullptr; child = nextSibling(hwnd, child))
+    {
+        LPARAM const param = itemParam(hwnd, child).value_or(0);
+        if (auto const* node = TreeControlImpl::nodeFromParam(param))
+            texts[param] = zuq::str::toUtf16(tree.nodeTextEvent.fireOr(std::string(), *node));
+    }
+    TVSORTCB sort{parent, &textCompare, reinterpret_cast<LPARAM>(&texts)};
+    SendMessageW(hwnd, TVM_SORTCHILDRENCB, FALSE, reinterpret_cast<LPARAM>(&sort));
+}
+
+} // namespace
+
+TreeControlImpl::TreeControlImpl() = default;
+
+TreeControlImpl::~TreeControlImpl() = default;
+
+TreeControlWindowsInterface::~TreeControlWindowsInterface() = default;
+
+void TreeControlImpl::vFuncNodeContinueBuildDescriptionSet(std::function<std::string()> function)
+{
+    continueBuildDescription() = std::move(function);
+}
+
+std::string TreeControlImpl::sNodeContinueBuildDescription()
+{
+    auto const& function = continueBuildDescription();
+    if (!assert::check(static_cast<bool>(function), "s_funcNodeContinueBuildDescription not set."))
+        return {};
+    return function();
+}
+
+TreeControlImpl::Node* TreeControlImpl::nodeFromParam(LPARAM param)
+{
+    if (param == 0 || param == dummyChildMarker || param == continueBuildMarker)
+        return nullptr;
+    return reinterpret_cast<Node*>(param);
+}
+
+bool TreeControlImpl::buildFromRoot(TreeControlData const& data)
+{
+    auto* tree = data.tree();
+    auto* root = tree != nullptr ? tree->getRootNode() : nullptr;
+    if (!assert::check(root != nullptr, "Owner tree not set"))
+        return false;
+    auto const* rootParent = dynamic_cast<NodeParent const*>(root);
+    if (!assert::check(rootParent != nullptr, "Tree has no root"))
+        return false;
+    if (!checkHandle(*data.handle))
+        return false;
+
+    ScopeGuard redraw = tree->getInterface().suspendRedraw();
+    tree->onUpdateStart();
+    ScopeGuard updateEnd([tree] { tree->onUpdateEnd(); });
+
+    deleteAllNodes(data);
+    vImageListsDestroyIfCreated(data);
+    createImageLists(data);
+
+    HTREEITEM parentItem = TVI_ROOT;
+    if (data.control->isRootNodeShown())
+    {
+        TVINSERTSTRUCTW insert{};
+        parentItem = insertNode(insert, *root, TVI_ROOT, std::nullopt, data);
+        if (parentItem == nullptr)
+            return false;
+    }
+    bool const built = data.control->hasEntireTreeBeenBuilt()
+                           ? boSubTreeBuild(*rootParent, parentItem, 1, data)
+                           : boNodeBuildChildren(*rootParent, parentItem, 0, 1, data);
+    updateEnd.run();
+    tree->getInterface().invalidate(true, false, false);
+    return built;
+}
+
+bool TreeControlImpl::boNodeBuildChildren(NodeParent const& parent, HTREEITEM parentItem,
+                                          std::size_t firstIndex, std::size_t depth,
+                                          TreeControlData const& data)
+{
+    auto const* tree = data.tree();
+    assert::check(!data.control->hasEntireTreeBeenBuilt(),
+                  "Should not be called when entire tree is to be built");
+    assert::check(depth > 0, "Depth must be > 0");
+    bool const hasRoot =
+        assert::check(tree != nullptr && tree->getRootNode() != nullptr, "Owner tree not set.");
+    if (!checkHandle(*data.handle) || depth == 0 || !hasRoot)
+        return false;
+    HWND const hwnd = data.hwnd();
+
+    HTREEITEM const first = firstChild(hwnd, parentItem);
+    if (firstIndex == 0 && first != nullptr)
+    {
+        if (itemParam(hwnd, first) != dummyChildMarker)
+            return true;
+        deleteItem(hwnd, first);
+    }
+
+    parent.prepareChildren();
+    std::size_t const count = parent.getChildCount();
+    ULONGLONG const start = GetTickCount64();
+
+    // Fetch first, within the time limit, then insert. Each item goes in
+    // after the one before it: appending one sibling after another walks the
+    // whole sibling list on Windows, and inserting at the front renumbers
+    // every row here.
+    std::vector<Node*> children;
+    children.reserve(count > firstIndex ? count - firstIndex : 0);
+    std::size_t index = firstIndex;
+    bool cutOff = false;
+    for (; index < count; ++index)
+    {
+        if (GetTickCount64() - start >= levelBuildLimitMs)
+        {
+            cutOff = true;
+            break;
+        }
+        if (auto* child = parent.getChild(index))
+            children.push_back(child);
+    }
+
+    HTREEITEM lastExisting = nullptr;
+    for (HTREEITEM item = firstChild(hwnd, parentItem); item != nullptr; item = nextSibling(hwnd, item))
+        lastExisting = item;
+    std::uint64_t const maxDepth = data.control->getMaxPreBuildDepth();
+    bool const childLevelsBuilt = maxDepth == 0 || depth < maxDepth;
+    HTREEITEM after = lastExisting != nullptr ? lastExisting : TVI_FIRST;
+    for (auto* child : children)
+    {
+        TVINSERTSTRUCTW insert{};
+        insert.hInsertAfter = after;
+        HTREEITEM const item = insertNode(insert, *child, parentItem, std::nullopt, data);
+        if (item == nullptr)
+            continue;
+        after = item;
+        if (childLevelsBuilt && hasChildren(*child))
+            insertMarker(hwnd, item, TVI_FIRST, dummyChildMarker, false);
+    }
+
+    if (data.control->isSorted())
+        sortChildren(parentItem, data);
+
+    if (cutOff)
+    {
+        HTREEITEM const placeholder = insertMarker(hwnd, parentItem, TVI_LAST, continueBuildMarker, true);
+        if (placeholder != nullptr)
+        {
+            insertMarker(hwnd, placeholder, TVI_FIRST, dummyChildMarker, false);
+            m_continuations[placeholder] = Continuation{&parent, parentItem, index, depth};
+        }
+    }
+    return true;
+}
+
+bool TreeControlImpl::boSubTreeBuild(NodeParent const& parent, HTREEITEM parentItem, std::size_t depth,
+                                     TreeControlData const& data)
+{
+    auto const* tree = data.tree();
+    assert::check(data.control->hasEntireTreeBeenBuilt(),
+                  "Should only be called when entire tree is to be built.");
+    assert::check(depth > 0, "Depth must be > 0");
+    bool const hasRoot =
+        assert::check(tree != nullptr && tree->getRootNode() != nullptr, "Owner tree not set");
+    if (!checkHandle(*data.handle) || depth == 0 || !hasRoot)
+        return false;
+
+    std::uint64_t const maxDepth = data.control->getMaxPreBuildDepth();
+    std::size_t const count = parent.getChildCount();
+    std::vector<Node*> children;
+    children.reserve(count);
+    for (std::size_t index = 0; index < count; ++index)
+        if (auto* child = parent.getChild(index))
+            children.push_back(child);
+
+    HTREEITEM after = TVI_LAST;
+    if (firstChild(data.hwnd(), parentItem) == nullptr)
+        after = TVI_FIRST;
+    std::vector<std::pair<NodeParent const*, HTREEITEM>> parents;
+    for (auto* child : children)
+    {
+        TVINSERTSTRUCTW insert{};
+        insert.hInsertAfter = after;
+        HTREEITEM const item = insertNode(insert, *child, parentItem, std::nullopt, data);
+        if (item == nullptr)
+            continue;
+        after = item;
+        auto const* childParent = dynamic_cast<NodeParent const*>(child);
+        if ((maxDepth == 0 || depth < maxDepth) && childParent != nullptr && childParent->getChildCount() > 0)
+            parents.emplace_back(childParent, item);
+    }
+    for (auto const& [childParent, item] : parents)
+        boSubTreeBuild(*childParent, item, depth + 1, data);
+
+    if (data.control->isSorted())
+        sortChildren(parentItem, data);
+    return true;
+}
+
+HTREEITEM TreeControlImpl::insertNode(TVINSERTSTRUCTW& insert, Node const& node, HTREEITEM parentItem,
+                                      std::optional<int> const& position, TreeControlData const& data)
+{
+    if (!checkHandle(*data.handle))
+        return nullptr;
+    HWND const hwnd = data.hwnd();
+
+    insert.hParent = parentItem;
+    if (position.has_value() || insert.hInsertAfter == nullptr)
+    {
+        HTREEITEM after = nullptr;
+        if (position == 0)
+            after = TVI_FIRST;
+        else if (position.has_value() && *position > 0)
+        {
+            after = firstChild(hwnd, parentItem);
+            for (int step = 1; step < *position && after != nullptr; ++step)
+                after = nextSibling(hwnd, after);
+        }
+        insert.hInsertAfter = after != nullptr ? after : (data.control->isSorted() ? TVI_SORT : TVI_LAST);
+    }
+
+    TVITEMEXW& item = insert.itemex;
+    item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE;
+    item.pszText = LPSTR_TEXTCALLBACKW;
+    item.lParam = reinterpret_cast<LPARAM>(&node);
+    bool const checkBoxes = hasCheckboxes(*data.handle);
+    // The dialog's display-info answer for an image also clears the state
+    // image, so an item with a check box never asks for its image.
+    int const noImage = checkBoxes ? 0 : I_IMAGECALLBACK;
+    item.iImage = noImage;
+    if (data.control->hasIcons())
+    {
+        item.mask |= TVIF_SELECTEDIMAGE;
+        int const index = nodeImageIndex(node, data);
+        item.iImage = index >= 0 ? index : noImage;
+        item.iSelectedImage = item.iImage;
+    }
+    if (checkBoxes)
+        setCheckBoxStateForNodeToBeAdded(node, item, data);
+
+    auto const made = reinterpret_cast<HTREEITEM>(
+        SendMessageW(hwnd, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    if (made != nullptr)
+        m_items[&node] = made;
+    return made;
+}
+
+HTREEITEM TreeControlImpl::insertMarker(HWND hwnd, HTREEITEM parentItem, HTREEITEM after, LPARAM marker,
+                                        bool bold)
+{
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = parentItem;
+    insert.hInsertAfter = after;
+    insert.itemex.mask = TVIF_TEXT | TVIF_PARAM | (bold ? TVIF_STATE : 0u);
+    insert.itemex.pszText = LPSTR_TEXTCALLBACKW;
+    insert.itemex.lParam = marker;
+    insert.itemex.state = bold ? TVIS_BOLD : 0u;
+    insert.itemex.stateMask = bold ? TVIS_BOLD : 0u;
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageW(hwnd, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+}
+
+bool TreeControlImpl::insertNode(Node const& parent, Node const& node, std::optional<int> const& position,
+                                 TreeControlData const& data)
+{
+    if (!checkHandle(*data.handle))
+        return false;
+    HWND const hwnd = data.hwnd();
+    auto const* tree = data.tree();
+    bool const underRoot =
+        tree != nullptr && tree->getRootNode() == &parent && !data.control->isRootNodeShown();
+    HTREEITEM const parentItem = underRoot ? TVI_ROOT : hItemFind(parent, *data.handle);
+    if (parentItem == nullptr)
+        return false;
+    std::uint64_t const maxDepth = data.control->getMaxPreBuildDepth();
+    if (maxDepth != 0 && iItemDepth(parentItem, *data.handle) + 1 >= maxDepth)
+        return false;
+    // An unbuilt parent shows the node with the rest of its level when it
+    // is expanded: an item now would be lost or doubled then.
+    if (HTREEITEM const first = firstChild(hwnd, parentItem);
+        first != nullptr && itemParam(hwnd, first) == dummyChildMarker)
+        return true;
+    TVINSERTSTRUCTW insert{};
+    return insertNode(insert, node, parentItem, position, data) != nullptr;
+}
+
+void TreeControlImpl::sortChildren(HTREEITEM item, TreeControlData const& data)
+{
+    TVSORTCB sort{item, nullptr, 0};
+    if (data.sortHook)
+        data.sortHook(sort);
+    HookComparator hook{sort.lpfnCompare, sort.lParam};
+    if (data.control->getNodeCompareFunction())
+    {
+        sort.lpfnCompare = &TreeControlImpl::nodesCompareFunc;
+        sort.lParam = reinterpret_cast<LPARAM>(data.control);
+    }
+    else if (hook.compare != nullptr)
+    {
+        sort.lpfnCompare = &hookCompare;
+        sort.lParam = reinterpret_cast<LPARAM>(&hook);
+    }
+    else
+    {
+        // No comparator at all: the order of the shown texts.
+        if (auto* tree = data.tree())
+            sortByText(data.hwnd(), item, *tree);
+        return;
+    }
+    SendMessageW(data.hwnd(), TVM_SORTCHILDRENCB, FALSE, reinterpret_cast<LPARAM>(&sort));
+}
+
+int CALLBACK TreeControlImpl::nodesCompareFunc(LPARAM first, LPARAM second, LPARAM sortParam)
+{
+    return guardCall(0,
+                     [&]
+                     {
+                         if (!assert::check(sortParam != 0, "Sort param must be set.") ||
+                             !assert::check(first != 0, "First node param must be set.") ||
+                             !assert::check(second != 0, "Second node param must be set."))
+                             return 0;
+                         if (auto const markers = compareMarkers(first, second))
+                             return *markers;
+                         auto& control = *reinterpret_cast<zuq::ui::TreeControlInterface*>(sortParam);
+                         auto const& compare = control.getNodeCompareFunction();
+                         if (!compare)
+                             return 0;
+                         return compare(*nodeFromParam(first), *nodeFromParam(second));
+                     });
+}
+
+void TreeControlImpl::vOnTreeItemExpand(HTREEITEM item, TreeControlData const& data)
+{
+    auto const* tree = data.tree();
+    if (!assert::check(tree != nullptr && tree->getRootNode() != nullptr, "Owner tree not set"))
+        return;
+    if (!checkHandle(*data.handle))
+        return;
+    HWND const hwnd = data.hwnd();
+    auto const param = itemParam(hwnd, item);
+    if (!param.has_value())
+        return;
+    if (*param == continueBuildMarker)
+    {
+        // The placeholder must outlive its own notification: the level goes
+        // on once the tree view has finished with it.
+        if (m_continuations.contains(item))
+            PostMessageW(hwnd, continueBuildMessage(), 0, reinterpret_cast<LPARAM>(item));
+        return;
+    }
+    if (auto const* parent = dynamic_cast<NodeParent const*>(nodeFromParam(*param)))
+        boNodeBuildChildren(*parent, item, 0, iItemDepth(item, *data.handle) + 1, data);
+}
+
+void TreeControlImpl::continueBuild(HTREEITEM placeholder, TreeControlData const& data)
+{
+    auto const found = m_continuations.find(placeholder);
+    if (found == m_continuations.end())
+        return;
+    Continuation const continuation = found->second;
+    HWND const hwnd = data.hwnd();
+    ScopeGuard redraw = data.tree() != nullptr ? data.tree()->getInterface().suspendRedraw() : ScopeGuard();
+    deleteItem(hwnd, placeholder);
+    boNodeBuildChildren(*continuation.parent, continuation.parentItem, continuation.nextIndex,
+                        continuation.depth, data);
+}
+
+UINT TreeControlImpl::continueBuildMessage()
+{
+    static UINT const message = RegisterWindowMessageW(L"ZuqTreeContinueBuild");
+    return message;
+}
+
+} // namespace zuq::platform::windows
