@@ -1,4 +1,5 @@
 #include "ImagePage.h"
+#include "Pages/PageWindow.h"
 
 #include "Core/Attributes/Colour.h"
 #include "Core/Image/Image.h"
@@ -250,18 +251,7 @@ LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 HWND createImagePage(HWND parent, HINSTANCE instance, std::function<void(std::string const&)> showEvent)
 {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = pageProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = s_className;
-    RegisterClassW(&windowClass); // fails harmlessly when registered already
-
-    RECT client{};
-    GetClientRect(parent, &client);
-    HWND const page = CreateWindowExW(0, s_className, L"Images", WS_CHILD | WS_VISIBLE, 0, 0, client.right,
-                                      client.bottom, parent, nullptr, instance, nullptr);
+    HWND const page = zuq::gallery::createPageWindow(parent, instance, s_className, pageProc, L"Images");
     if (page == nullptr)
         return nullptr;
     auto state = std::make_unique<PageState>();
