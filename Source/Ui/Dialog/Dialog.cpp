@@ -2,6 +2,7 @@
 
 #include "Core/Assert/Assert.h"
 #include "Ui/Controls/Button.h"
+#include "Ui/Controls/SpinControl.h"
 #include "Ui/Controls/CheckBox.h"
 #include "Ui/Controls/ComboBox.h"
 #include "Ui/Controls/DateTimePicker.h"
@@ -55,7 +56,7 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     case WindowClass::staticText: return std::make_shared<StaticControlBase>();
     case WindowClass::treeControl: return std::make_shared<TreeControl>();
     case WindowClass::groupBox:
-    case WindowClass::spin: return std::make_shared<DialogControl>();
+    case WindowClass::spin: return std::make_shared<SpinControl>();
     default: return std::make_shared<Window>();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "DialogResources.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
+#include "Ui/Controls/SpinControl.h"
 #include "Ui/Window/ChildWindowManager.h"
 #include "Ui/Controls/Button.h"
 
@@ -241,6 +242,36 @@ TEST_F(DialogTest, ChildrenOfUnknownKindsAndGrandchildrenAreRegisteredOnce)
     ASSERT_NE(grandchildControl, nullptr);
     EXPECT_TRUE(grandchildControl->isAttached());
     (void)grandchild;
+    destroyDialog(dialog);
+}
+
+TEST_F(DialogTest, SpinStepsReachTheSpinControlOncePerClick)
+{
+    HWND const dialog = createDialog(IDD_PLAIN);
+    ASSERT_NE(dialog, nullptr);
+    auto& ui = uiDialog(dialog);
+    HWND const spin = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 20, 40, dialog,
+                                      reinterpret_cast<HMENU>(903), GetModuleHandleW(nullptr), nullptr);
+    // An up-down control counts down from 100 to 0 unless told otherwise:
+    // with this range the upper arrow steps up.
+    SendMessageW(spin, UDM_SETRANGE32, 0, 100);
+    SendMessageW(spin, UDM_SETPOS32, 0, 50);
+    ui.dialogInterface()->initializeControls();
+    auto const control = ui.findControl<zuq::ui::SpinControl>(903);
+    ASSERT_NE(control, nullptr);
+    std::vector<bool> steps;
+    control->stepEvent.add([&](auto&, bool down) { steps.push_back(down); });
+    click(spin, {10, 5});  // the upper arrow
+    click(spin, {10, 35}); // the lower arrow
+    EXPECT_EQ(steps, (std::vector<bool>{false, true}));
+    control->stepEvent.clear();
+
+    expectAssert("Zuq spin control object doesn't exist");
+    NMUPDOWN stray{};
+    stray.hdr.hwndFrom = dialog;
+    stray.hdr.code = UDN_DELTAPOS;
+    zuq::platform::windows::DialogCallback::vOnSpinUpDown(&stray);
+    zuq::platform::windows::DialogCallback::vOnSpinUpDown(nullptr);
     destroyDialog(dialog);
 }
 

@@ -55,6 +55,10 @@ public:
     static LRESULT iOnTreeControlBeginLabelEdit(HWND dialog, NMTVDISPINFOW& info);
     static void vOnTreeControlEndLabelEdit(HWND dialog, NMTVDISPINFOW* info);
 
+    // A spin control's step: its step event fires with true for a delta of
+    // zero or below. A null notification does nothing.
+    static void vOnSpinUpDown(NMUPDOWN* notification);
+
     // Owner drawing and measuring.
     static INT_PTR iOnDrawItem(HWND dialog, WPARAM wParam, DRAWITEMSTRUCT* item);
     static void vOnDrawItemPreProcess(HWND dialog, OwnerDrawData& record,

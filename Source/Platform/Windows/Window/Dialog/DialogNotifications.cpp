@@ -5,6 +5,7 @@
 #include "Platform/Windows/Window/Controls/ListControl/ListControlNotificationProcessor.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
+#include "Ui/Controls/SpinControl.h"
 #include "Ui/Dialog/Dialog.h"
 
 #include <prsht.h>
@@ -46,6 +47,7 @@ INT_PTR DialogCallback::iOnNotify(HWND dialog, std::shared_ptr<zuq::ui::Dialog>&
     case PSN_QUERYCANCEL: return iOnPropertySheetQueryCancel(dialog, *uiDialog);
     case PSN_HELP: return onHelp(*uiDialog);
     case BCN_DROPDOWN: onSplitButtonDropDown(WindowHandle(header.hwndFrom)); return 0;
+    case UDN_DELTAPOS: return (vOnSpinUpDown(reinterpret_cast<NMUPDOWN*>(&header)), 0);
     default: return 0;
     }
 }
@@ -74,6 +76,17 @@ INT_PTR DialogCallback::iOnPropertySheetQueryCancel(HWND dialog, zuq::ui::Dialog
     // TRUE refuses the cancel.
     setMessageResult(dialog, uiDialog.onQueryCancel() ? FALSE : TRUE);
     return 1;
+}
+
+void DialogCallback::vOnSpinUpDown(NMUPDOWN* notification)
+{
+    if (notification == nullptr)
+        return;
+    auto const spin =
+        std::dynamic_pointer_cast<zuq::ui::SpinControl>(getUiWindowFromHandle(notification->hdr.hwndFrom));
+    if (!assert::check(spin != nullptr, "Zuq spin control object doesn't exist"))
+        return;
+    spin->stepEvent.fire(notification->iDelta < 1);
 }
 
 } // namespace zuq::platform::windows
