@@ -3,6 +3,7 @@
 
 #include "Core/Node/NodeInterface.h"
 #include "Platform/Windows/Utility/ExceptionGuard.h"
+#include "Platform/Windows/Window/Controls/TreeControl/TreeControl.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Controls/TreeControl.h"
@@ -98,6 +99,16 @@ void connect(PageState& state)
     tree.nodeToolTipEvent.add([](auto&, Node const& node) { return "The node " + nameOf(node); });
 }
 
+// The host's own tree control: the platform's template, told how to sort.
+// The page's comparison of node names is all it needs, so the sort hook
+// leaves the comparator that the engine sets.
+class GalleryTreeControl : public zuq::platform::windows::TreeControl<zuq::platform::windows::Window,
+                                                                      zuq::platform::windows::DialogControl>
+{
+public:
+    void vSortCallbackSet(TVSORTCB&) override {}
+};
+
 void createTree(HWND page, HINSTANCE instance, PageState& state)
 {
     RECT client{};
@@ -107,6 +118,7 @@ void createTree(HWND page, HINSTANCE instance, PageState& state)
                                           TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_EDITLABELS,
                                       10, 10, client.right - 20, client.bottom - 20, page,
                                       reinterpret_cast<HMENU>(INT_PTR{1}), instance, nullptr);
+    state.tree->setInterface(std::make_unique<GalleryTreeControl>());
     state.tree->attach(zuq::platform::windows::WindowHandle(hwnd), true);
     state.tree->setRootNode(&state.root);
     connect(state);
