@@ -72,6 +72,37 @@ std::string nameOf(zuq::node::NodeInterface const& node)
     return test != nullptr ? test->name : "<other>";
 }
 
+namespace
+{
+
+// A host's tree control that supplies node icons.
+class IconTree : public zuq::platform::windows::TreeControl<zuq::platform::windows::Window,
+                                                            zuq::platform::windows::DialogControl>
+{
+public:
+    explicit IconTree(TreeFactory& factory)
+        : m_factory(factory)
+    {
+    }
+    std::shared_ptr<zuq::Image> getImageFromId(zuq::Guid const& id) const override
+    {
+        ++m_factory.imagesAsked;
+        return m_factory.images ? m_factory.images(id) : nullptr;
+    }
+
+private:
+    TreeFactory& m_factory;
+};
+
+} // namespace
+
+std::unique_ptr<zuq::ui::WindowInterface> TreeFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
+{
+    if (windowClass == zuq::ui::WindowClass::treeControl)
+        return std::make_unique<IconTree>(*this);
+    return WindowInterfaceFactory::pWindowInterface(windowClass);
+}
+
 void TreeTest::SetUp()
 {
     HostTest::SetUp();
