@@ -1,5 +1,7 @@
 #include "TreeFixture.h"
 
+#include "Platform/Windows/Window/Window.h"
+
 #include <gtest/gtest.h>
 
 namespace zuq::test
@@ -27,6 +29,7 @@ protected:
                     return attr::Colour(0xFF, 0, 0);
                 return std::nullopt;
             });
+        control().enableMultiSelection();
         ASSERT_TRUE(build());
     }
 
@@ -95,6 +98,25 @@ TEST_F(TreeDrawTest, ANodeColourPaintsItsTextUnlessTheTreeIsUpdating)
     EXPECT_EQ(countInText(red, nodeRed), 0);
     // Nor is anything clipped away: the tree view draws its own buttons.
     ui().onUpdateEnd();
+}
+
+TEST_F(TreeDrawTest, AnAdditionallySelectedItemIsPaintedAsSelected)
+{
+    focusWindow(tree());
+    clickAtOnce(tree(), textPoint(itemOf(root.child(0))), MouseButton::left, 0);
+    clickAtOnce(tree(), textPoint(itemOf(root.child(1))), MouseButton::left, VK_CONTROL);
+    ASSERT_TRUE(waitFor([&] { return control().getSelectedNodes().size() == 2; }));
+    HTREEITEM const caret = TreeView_GetSelection(tree());
+    HTREEITEM const additional =
+        caret == itemOf(root.child(0)) ? itemOf(root.child(1)) : itemOf(root.child(0));
+    repaint();
+    EXPECT_TRUE(waitFor([&] { return countInText(additional, GetSysColor(COLOR_HIGHLIGHT)) > 0; }));
+
+    SetFocus(GetParent(tree()));
+    repaint();
+    COLORREF const unfocused = zuq::platform::windows::Window::getSelectionColourForNonFocusedControls();
+    EXPECT_TRUE(waitFor([&] { return countInText(additional, unfocused) > 0; }));
+    EXPECT_EQ(countInText(additional, GetSysColor(COLOR_HIGHLIGHT)), 0);
 }
 
 TEST_F(TreeDrawTest, TheDialogAnswersPrePaintWithItemNotifications)
