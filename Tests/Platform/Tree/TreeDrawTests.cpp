@@ -35,22 +35,6 @@ protected:
 
     void repaint() { RedrawWindow(tree(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }
 
-    // Pixels of `colour` in a client rectangle, read from the screen once
-    // the tree has settled.
-    int countPixels(RECT const& area, COLORREF colour)
-    {
-        pixelAt(tree(), {area.left, area.top});
-        POINT origin{0, 0};
-        ClientToScreen(tree(), &origin);
-        HDC const screen = GetDC(nullptr);
-        int count = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x)
-                count += GetPixel(screen, origin.x + x, origin.y + y) == colour ? 1 : 0;
-        ReleaseDC(nullptr, screen);
-        return count;
-    }
-
     // The part of the row left of the item's text.
     int countLeftOfText(HTREEITEM item, COLORREF colour)
     {

@@ -277,6 +277,20 @@ UINT TreeTest::stateImage(HTREEITEM item) const
     return (state & TVIS_STATEIMAGEMASK) >> 12;
 }
 
+int TreeTest::countPixels(RECT const& area, COLORREF colour)
+{
+    pixelAt(m_tree, {area.left, area.top});
+    POINT origin{0, 0};
+    ClientToScreen(m_tree, &origin);
+    HDC const screen = GetDC(nullptr);
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            count += GetPixel(screen, origin.x + x, origin.y + y) == colour ? 1 : 0;
+    ReleaseDC(nullptr, screen);
+    return count;
+}
+
 LRESULT CALLBACK TreeTest::routeNotifications(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NOTIFY && s_current != nullptr)

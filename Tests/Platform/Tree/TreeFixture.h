@@ -106,6 +106,9 @@ protected:
     POINT buttonPoint(HTREEITEM item) const; // the middle of its expand button
     POINT boxPoint(HTREEITEM item) const;    // the middle of its check box
     UINT stateImage(HTREEITEM item) const;
+    // Pixels of `colour` in a client rectangle of the tree, read from the
+    // screen once the tree has settled.
+    int countPixels(RECT const& area, COLORREF colour);
 
     // Reports of the tree control, as text: "+name", "-name", "name=1".
     std::vector<std::string> reports;

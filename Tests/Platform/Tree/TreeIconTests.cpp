@@ -97,5 +97,21 @@ TEST_F(TreeIconTest, RebuildingWithIconsLeaksNoGdiObject)
     EXPECT_EQ(factory().imagesAsked, 1);
 }
 
+TEST_F(TreeIconTest, TheExpandTriangleStandsLeftOfTheIcon)
+{
+    root.child(1).add("child");
+    ASSERT_TRUE(build(TreeControlInterface::iconsShown));
+    HTREEITEM const plain = itemOf(root.child(1));
+    RECT const text = itemRect(plain, true);
+    // The icon's width and the gap kept beside it, at 96 DPI.
+    int const iconEdge = text.left - static_cast<int>(iconSide) - 3;
+    COLORREF const ink = GetSysColor(COLOR_WINDOWTEXT);
+    auto const inkBetween = [&](int left, int right)
+    { return countPixels({left, text.top, right, text.bottom}, ink) > 0; };
+    UpdateWindow(tree());
+    EXPECT_TRUE(waitFor([&] { return inkBetween(iconEdge - text.bottom + text.top, iconEdge); }));
+    EXPECT_FALSE(inkBetween(iconEdge, text.left));
+}
+
 } // namespace
 } // namespace zuq::test
