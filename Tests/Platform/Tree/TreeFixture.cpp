@@ -72,6 +72,37 @@ std::string nameOf(zuq::node::NodeInterface const& node)
     return test != nullptr ? test->name : "<other>";
 }
 
+namespace
+{
+
+// A host's tree control that supplies node icons.
+class IconTree : public zuq::platform::windows::TreeControl<zuq::platform::windows::Window,
+                                                            zuq::platform::windows::DialogControl>
+{
+public:
+    explicit IconTree(TreeFactory& factory)
+        : m_factory(factory)
+    {
+    }
+    std::shared_ptr<zuq::Image> getImageFromId(zuq::Guid const& id) const override
+    {
+        ++m_factory.imagesAsked;
+        return m_factory.images ? m_factory.images(id) : nullptr;
+    }
+
+private:
+    TreeFactory& m_factory;
+};
+
+} // namespace
+
+std::unique_ptr<zuq::ui::WindowInterface> TreeFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
+{
+    if (windowClass == zuq::ui::WindowClass::treeControl)
+        return std::make_unique<IconTree>(*this);
+    return WindowInterfaceFactory::pWindowInterface(windowClass);
+}
+
 void TreeTest::SetUp()
 {
     HostTest::SetUp();
@@ -244,6 +275,20 @@ UINT TreeTest::stateImage(HTREEITEM item) const
     auto const state = static_cast<UINT>(
         SendMessageW(m_tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_STATEIMAGEMASK));
     return (state & TVIS_STATEIMAGEMASK) >> 12;
+}
+
+int TreeTest::countPixels(RECT const& area, COLORREF colour)
+{
+    pixelAt(m_tree, {area.left, area.top});
+    POINT origin{0, 0};
+    ClientToScreen(m_tree, &origin);
+    HDC const screen = GetDC(nullptr);
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            count += GetPixel(screen, origin.x + x, origin.y + y) == colour ? 1 : 0;
+    ReleaseDC(nullptr, screen);
+    return count;
 }
 
 LRESULT CALLBACK TreeTest::routeNotifications(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

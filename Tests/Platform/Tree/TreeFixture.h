@@ -13,6 +13,7 @@
 #include <commctrl.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -65,8 +66,14 @@ public:
     {
         return zuq::platform::windows::WindowHandle::hWndFromHandle(handle) == host ? dialog : nullptr;
     }
+    // Tree views get a tree control that answers node icons from `images`.
+    std::unique_ptr<zuq::ui::WindowInterface> pWindowInterface(zuq::ui::WindowClass windowClass) override;
+    std::pair<unsigned, unsigned> iconSize() override { return icons; }
     HWND host = nullptr;
+    std::pair<unsigned, unsigned> icons = WindowInterfaceFactory::iconSize();
     std::shared_ptr<zuq::ui::Dialog> dialog = std::make_shared<zuq::ui::Dialog>();
+    std::function<std::shared_ptr<zuq::Image>(zuq::Guid const&)> images;
+    int imagesAsked = 0;
 };
 
 // A tree control on a host window whose notifications go to the library's
@@ -84,6 +91,7 @@ protected:
     zuq::platform::windows::TreeControlImpl& engine();
     zuq::ui::TreeControl& ui() { return *m_ui; }
     HWND tree() const { return m_tree; }
+    TreeFactory& factory() { return *m_factory; }
 
     // Builds from `root` with the given flags.
     bool build(std::uint32_t flags = 0);
@@ -98,6 +106,9 @@ protected:
     POINT buttonPoint(HTREEITEM item) const; // the middle of its expand button
     POINT boxPoint(HTREEITEM item) const;    // the middle of its check box
     UINT stateImage(HTREEITEM item) const;
+    // Pixels of `colour` in a client rectangle of the tree, read from the
+    // screen once the tree has settled.
+    int countPixels(RECT const& area, COLORREF colour);
 
     // Reports of the tree control, as text: "+name", "-name", "name=1".
     std::vector<std::string> reports;

@@ -3,12 +3,15 @@
 #include "Platform/Windows/Window/Controls/Button/SplitButtonDropDown.h"
 
 #include "Platform/Windows/Window/Controls/ListControl/ListControlNotificationProcessor.h"
+#include "Platform/Windows/Window/Controls/TreeControl/TreeControlCustomDrawer.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 #include "Ui/Controls/SpinControl.h"
 #include "Ui/Dialog/Dialog.h"
 
 #include <prsht.h>
+
+#include <optional>
 
 namespace zuq::platform::windows
 {
@@ -26,6 +29,17 @@ INT_PTR onHelp(zuq::ui::Dialog& uiDialog)
     return 0;
 }
 
+// Custom drawing of the dialog's tree views; controls without an id are
+// left to themselves.
+std::optional<LRESULT> onCustomDraw(NMHDR& header)
+{
+    if (header.idFrom == 0 || header.hwndFrom == nullptr)
+        return std::nullopt;
+    if (WindowHandle(header.hwndFrom).getWindowClass() == zuq::ui::WindowClass::treeControl)
+        return TreeControlCustomDrawer::onCustomDraw(reinterpret_cast<NMTVCUSTOMDRAW&>(header));
+    return std::nullopt;
+}
+
 } // namespace
 
 INT_PTR DialogCallback::iOnNotify(HWND dialog, std::shared_ptr<zuq::ui::Dialog>& uiDialog, NMHDR& header)
@@ -35,6 +49,10 @@ INT_PTR DialogCallback::iOnNotify(HWND dialog, std::shared_ptr<zuq::ui::Dialog>&
     switch (header.code)
     {
     case NM_CLICK: return (vOnNotifyClick(header), 0);
+    case NM_CUSTOMDRAW:
+        if (auto const answer = onCustomDraw(header))
+            return (setMessageResult(dialog, *answer), static_cast<INT_PTR>(*answer));
+        return 0;
     case TVN_SELCHANGEDW: return (vOnTreeControlSelectionChanged(reinterpret_cast<NMTREEVIEWW&>(header)), 0);
     case TVN_GETDISPINFOW: return (vOnTreeControlGetDispInfo(reinterpret_cast<NMTVDISPINFOW&>(header)), 0);
     case TVN_ITEMEXPANDINGW: return (vOnTreeControlItemExpanding(reinterpret_cast<NMTREEVIEWW&>(header)), 0);

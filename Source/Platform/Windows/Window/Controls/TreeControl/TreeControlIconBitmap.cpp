@@ -1,16 +1,27 @@
 #include "Platform/Windows/Window/Controls/TreeControl/TreeControlIconBitmap.h"
 
-#include "Core/Assert/Assert.h"
+#include "Core/Attributes/Colour.h"
+#include "Platform/Windows/Image/Image.h"
 
 namespace zuq::platform::windows
 {
 
+namespace
+{
+// Icons are flattened onto opaque white; the image list then masks the
+// window colour, so a transparent background shows the tree's own.
+constexpr attr::Colour opaqueWhite(0xFF, 0xFF, 0xFF, 0xFF);
+} // namespace
+
 HBITMAP makeIconBitmap(zuq::Image const& image)
 {
-    // No platform image exists in this build yet, so none can be converted.
-    (void)image;
-    assert::fail("Not a platform::windows::Image.");
-    return nullptr;
+    auto const* platform = Image::fromImage(image);
+    if (platform == nullptr)
+        return nullptr;
+    HBITMAP bitmap = nullptr;
+    if (!platform->boGetHBITMAP(bitmap, opaqueWhite))
+        return nullptr;
+    return bitmap;
 }
 
 } // namespace zuq::platform::windows
