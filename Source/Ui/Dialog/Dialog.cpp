@@ -3,6 +3,7 @@
 #include "Core/Assert/Assert.h"
 #include "Ui/Controls/Button.h"
 #include "Ui/Controls/SpinControl.h"
+#include "Ui/Controls/SplitterControl.h"
 #include "Ui/Controls/CheckBox.h"
 #include "Ui/Controls/ComboBox.h"
 #include "Ui/Controls/DateTimePicker.h"
@@ -57,6 +58,7 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     case WindowClass::treeControl: return std::make_shared<TreeControl>();
     case WindowClass::groupBox:
     case WindowClass::spin: return std::make_shared<SpinControl>();
+    case WindowClass::splitter: return std::make_shared<SplitterControl>();
     default: return std::make_shared<Window>();
     }
 }

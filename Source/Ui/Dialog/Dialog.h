@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Assert/Assert.h"
 #include "Ui/Dialog/DialogControl.h"
 #include "Ui/Dialog/DialogInterface.h"
 #include "Ui/Export.h"
@@ -48,6 +49,28 @@ public:
     void storeSettings(std::unique_ptr<DialogControlStoredSettingsInterface> settings);
     // Null when none are stored.
     DialogControlStoredSettingsInterface const* findSettings(std::string const& kind, int id) const;
+    // A copy of the settings stored for a control, when they are a T; a
+    // stored object of another class is reported and gives none.
+    template<typename T> std::unique_ptr<T> loadControlSettings(std::string const& kind, int id) const
+    {
+        auto const* stored = findSettings(kind, id);
+        if (stored == nullptr)
+            return nullptr;
+        auto const* settings = dynamic_cast<T const*>(stored);
+        if (!assert::check(settings != nullptr, "Settings object not compatible with requested class."))
+            return nullptr;
+        return std::make_unique<T>(*settings);
+    }
+
+    // Splitters. Pixels; the tool bar's height is the strip at the top of
+    // the client area that splitter positions do not count (0: none).
+    virtual int getToolBarHeight() const;
+    // A splitter moved by (dx, dy): fires splitterMoveEvent, so that the
+    // host rearranges the controls beside it.
+    virtual void onSplitterControlMove(int id, int dx, int dy, int flags);
+    // Puts the splitter back at its stored relative position in the current
+    // client area, then reports the move as onSplitterControlMove does.
+    virtual void onRestoreSplitterControlPosition(int id, float relativePosition);
 
     void attachToWindow(WindowHandle const& handle) override;
     bool isCompatibleWith(WindowClass windowClass) const override;
@@ -85,6 +108,8 @@ public:
     EventHandlerContainer<void(bool)> okEvent;
     EventHandlerContainer<void(bool)> cancelEvent;
     EventHandlerContainer<bool(OwnerDrawMeasureItem&)> measureItemEvent;
+    // Splitter id, dx, dy.
+    EventHandlerContainer<void(int, int, int)> splitterMoveEvent;
 
 private:
     std::map<std::pair<std::string, int>, std::unique_ptr<DialogControlStoredSettingsInterface>> m_settings;

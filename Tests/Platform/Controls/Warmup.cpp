@@ -1,6 +1,7 @@
 // The first visible top-level window and the first popup menu of a process
-// (and a focused button and edit box, a dialog window, a scroll bar) make GDI objects that the system keeps
-// for the rest of its life; made once before any test, they are not counted as a test's leak.
+// (and a focused button and edit box, a dialog window, a scroll bar, the sizing cursors) make GDI objects
+// that the system keeps for the rest of its life; made once before any test, they are not counted as a test's
+// leak.
 #include "ControlsFixture.h"
 
 #include "Platform/Windows/Image/Gdiplus.h"
@@ -93,6 +94,12 @@ public:
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         pumpMessages();
         s_buttonsKeepCopies = measureButtonImageCopies(window);
+        // So do the system's sizing cursors, loaded and shown once.
+        HCURSOR const arrow = GetCursor();
+        for (auto const* cursor : {IDC_SIZENS, IDC_SIZEWE})
+            SetCursor(LoadCursorW(nullptr, cursor));
+        SetCursor(arrow);
+        pumpMessages();
         HMENU const menu = CreatePopupMenu();
         AppendMenuW(menu, MF_STRING, 1, L"Entry");
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);

@@ -367,8 +367,8 @@ TEST_F(ImageTest, TheFactoryInstallsImageCreationAndLendsDeviceContextsOfImagesA
     {
         zuq::platform::windows::WindowInterfaceFactory factory;
         // Without a program instance the factory cannot register its
-        // window classes, and says so.
-        expectAssert("hInstance == 0.");
+        // two window classes, and says so for each.
+        expectAssert("hInstance == 0.", 2);
         factory.vSystemStart();
         zuq::Image image;
         ASSERT_NE(PlatformImage::fromImage(image), nullptr);

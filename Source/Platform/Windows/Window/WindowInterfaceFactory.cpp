@@ -1,6 +1,7 @@
 // The factory's life cycle and the queries it answers itself.
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 #include "Platform/Windows/Window/Controls/OwnerDrawControl/OwnerDrawControlImpl.h"
+#include "Platform/Windows/Window/Controls/Splitter/SplitterControlImpl.h"
 
 #include "Core/Assert/Assert.h"
 #include "Core/Utility/Exception.h"
@@ -112,6 +113,7 @@ void WindowInterfaceFactory::vSystemStart()
     Gdiplus::GdiplusStartupInput const input;
     Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr);
     OwnerDrawControlImpl::boWindowsClassRegister(m_programInstance);
+    SplitterControlImpl::registerWindowClass(m_programInstance);
     installImageCreationFunctions();
     if (!m_labelEditState.hasLabelEditer(zuq::ui::WindowClass::treeControl))
         m_labelEditState.setLabelEditer(zuq::ui::WindowClass::treeControl,

@@ -37,6 +37,7 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     case WindowClass::listBox:
     case WindowClass::comboBox:
     case WindowClass::trackbar:
+    case WindowClass::splitter:
     case WindowClass::image:
     case WindowClass::ownerDrawControl: return createStandardControl(windowClass);
     case WindowClass::chmControl: assert::fail("ChmControl not implemented at Core level."); return nullptr;

@@ -6,6 +6,7 @@
 #include "Platform/Windows/Window/Controls/ListBox/ListBoxControl.h"
 #include "Platform/Windows/Window/Controls/OwnerDrawControl/OwnerDrawControl.h"
 #include "Platform/Windows/Window/Controls/EditBox/TextControls.h"
+#include "Platform/Windows/Window/Controls/Splitter/SplitterControl.h"
 #include "Platform/Windows/Window/Controls/Trackbar/TrackbarControl.h"
 
 namespace zuq::platform::windows
@@ -27,6 +28,7 @@ std::unique_ptr<zuq::ui::WindowInterface> createStandardControl(zuq::ui::WindowC
     case WindowClass::ownerDrawControl: return std::make_unique<OwnerDrawControl<Window, DialogControl>>();
     case WindowClass::image: return std::make_unique<ImageControl<Window, DialogControl>>();
     case WindowClass::trackbar: return std::make_unique<Trackbar<Window, DialogControl>>();
+    case WindowClass::splitter: return std::make_unique<SplitterControl<Window, DialogControl>>();
     default: return nullptr;
     }
 }
