@@ -6,6 +6,7 @@
 #include "DialogResources.h"
 #include "Platform/Windows/Window/Dialog/Dialog.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
+#include "Ui/Controls/EditBox.h"
 #include "Ui/Controls/Button.h"
 #include "Ui/DrawRecords.h"
 #include "Ui/Menu/ContextMenuInfo.h"
@@ -186,6 +187,36 @@ TEST_F(DialogTest, DialogWithoutContextMenuHandlerDeclinesTheMenu)
     ui.contextMenuEvent.add([](auto&, zuq::ui::Position, zuq::ui::ContextMenuInfo*) {});
     EXPECT_EQ(ui.getInterface().onContextMenuPreProcess(position, info), (std::pair{true, false}));
     EXPECT_NE(info, nullptr);
+}
+
+TEST_F(DialogTest, AColouredEditBoxColoursItsTextBackgroundToo)
+{
+    HWND const dialog = createDialog(IDD_PLAIN);
+    ASSERT_NE(dialog, nullptr);
+    auto& ui = uiDialog(dialog);
+    HWND const edit =
+        CreateWindowExW(0, L"Edit", L"typed text", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 5, 5, 150, 22,
+                        dialog, reinterpret_cast<HMENU>(904), GetModuleHandleW(nullptr), nullptr);
+    ui.dialogInterface()->initializeControls();
+    auto const box = ui.findControl<zuq::ui::EditBox>(904);
+    ASSERT_NE(box, nullptr);
+    HDC const dc = GetDC(edit);
+    EXPECT_EQ(zuq::platform::windows::DialogCallback::iOnCtlColorEdit(dc, edit), 0)
+        << "no colours of its own";
+    zuq::attr::Colour const background{250, 240, 200};
+    box->setBackgroundColour(background);
+    auto const brush = zuq::platform::windows::DialogCallback::iOnCtlColorEdit(dc, edit);
+    EXPECT_EQ(brush, reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH)));
+    EXPECT_EQ(GetBkColor(dc), rgb(background)) << "the text's own background";
+    EXPECT_EQ(GetDCBrushColor(dc), rgb(background));
+    EXPECT_EQ(GetTextColor(dc), GetSysColor(COLOR_WINDOWTEXT));
+    ReleaseDC(edit, dc);
+
+    repaint(dialog);
+    RECT client{};
+    GetClientRect(edit, &client);
+    EXPECT_EQ(pixelAt(edit, {client.right - 3, client.bottom / 2}), rgb(background));
+    destroyDialog(dialog);
 }
 
 } // namespace

@@ -96,6 +96,11 @@ INT_PTR routeCtlColorDialog(DialogMessage const& m)
     return DialogCallback::iOnCtlColorDialog(*m.uiDialog);
 }
 
+INT_PTR routeCtlColorEdit(DialogMessage const& m)
+{
+    return DialogCallback::iOnCtlColorEdit(reinterpret_cast<HDC>(m.wParam), reinterpret_cast<HWND>(m.lParam));
+}
+
 INT_PTR routeCtlColorStatic(DialogMessage const& m)
 {
     return DialogCallback::iOnCtlColorStatic(m.uiDialog, m.dialog, reinterpret_cast<HDC>(m.wParam),
@@ -135,6 +140,7 @@ constexpr Route s_routes[] = {
     {WM_HSCROLL, routeScroll},
     {WM_VSCROLL, routeScroll},
     {WM_CTLCOLORDLG, routeCtlColorDialog},
+    {WM_CTLCOLOREDIT, routeCtlColorEdit},
     {WM_CTLCOLORSTATIC, routeCtlColorStatic},
     {WM_MOUSEMOVE, routeMouseMove},
     {WM_LBUTTONUP, routeMouseButton},

@@ -68,6 +68,9 @@ public:
                                   std::shared_ptr<zuq::ui::Dialog>& uiDialog);
 
     // Colours: each answers a brush, or 0 for the default colours.
+    // The colours of an edit box (or a combo box's edit part): 0 when the
+    // box has none of its own.
+    static LRESULT iOnCtlColorEdit(HDC dc, HWND control);
     static LRESULT iOnCtlColorStatic(std::shared_ptr<zuq::ui::Dialog>& uiDialog, HWND dialog, HDC dc,
                                      HWND control);
     static LRESULT iCtrlColourStaticPostProcess(std::optional<zuq::attr::Colour> const& background,

@@ -5,6 +5,9 @@
 #include "Core/Attributes/Colour.h"
 #include "Platform/Windows/Window/Dialog/Dialog.h"
 #include "Platform/Windows/Window/WindowHandle.h"
+#include "Platform/Windows/Window/WindowInterfaceFactory.h"
+#include "Ui/Controls/ComboBox.h"
+#include "Ui/Controls/EditBox.h"
 #include "Ui/Controls/StaticControlBase.h"
 #include "Ui/Dialog/Dialog.h"
 
@@ -76,6 +79,35 @@ LRESULT DialogCallback::iCtrlColourStaticPostProcess(std::optional<zuq::attr::Co
         SetTextColor(dc, toColorRef(*text));
     }
     return brush;
+}
+
+LRESULT DialogCallback::iOnCtlColorEdit(HDC dc, HWND control)
+{
+    std::shared_ptr<zuq::ui::EditBox> edit;
+    switch (WindowHandle(control).getWindowClass())
+    {
+    case zuq::ui::WindowClass::editBox:
+        edit = std::dynamic_pointer_cast<zuq::ui::EditBox>(getUiWindowFromHandle(control));
+        break;
+    case zuq::ui::WindowClass::comboBox:
+        if (auto combo = std::dynamic_pointer_cast<zuq::ui::ComboBox>(getUiWindowFromHandle(control));
+            combo != nullptr && combo->comboBoxInterface() != nullptr)
+            edit = combo->comboBoxInterface()->editBox();
+        break;
+    default: break;
+    }
+    if (edit == nullptr || (!edit->getTextColour() && !edit->getBackgroundColour()))
+        return 0;
+    auto const rgb = [](zuq::attr::Colour const& c) { return RGB(c.red(), c.green(), c.blue()); };
+    SetTextColor(dc, edit->getTextColour() ? rgb(*edit->getTextColour()) : GetSysColor(COLOR_WINDOWTEXT));
+    if (auto const background = edit->getBackgroundColour())
+    {
+        // The text's own background too, or the typed text sits on white.
+        SetBkColor(dc, rgb(*background));
+        SetDCBrushColor(dc, rgb(*background));
+        return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+    }
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
 }
 
 } // namespace zuq::platform::windows
