@@ -150,6 +150,26 @@ TEST_F(ComboBoxTest, SortedItemsShowSortedAndAnswerUnsortedIndices)
     EXPECT_EQ(box.getSelectedItemIndex(), std::optional<std::size_t>(1)) << "the same item stays selected";
 }
 
+TEST_F(ComboBoxTest, ADoubleClickReportsTheUnsortedRowOrNoRowUnmapped)
+{
+    auto& box = make(CBS_SIMPLE | CBS_HASSTRINGS);
+    box.activateSorting(true);
+    box.addItems({"b", "a"}, false);
+    std::vector<std::size_t> reported;
+    m_combo->doubleClickedEvent.add([&](auto&, std::size_t index) { reported.push_back(index); });
+    auto const doubleClick = [&]
+    {
+        SendMessageW(GetParent(m_hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(m_hwnd), CBN_DBLCLK),
+                     reinterpret_cast<LPARAM>(m_hwnd));
+    };
+    SendMessageW(m_hwnd, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    doubleClick();
+    SendMessageW(m_hwnd, CB_SETCURSEL, 0, 0); // "a", the second item added
+    doubleClick();
+    m_combo->doubleClickedEvent.clear();
+    EXPECT_EQ(reported, (std::vector<std::size_t>{static_cast<std::size_t>(CB_ERR), 1}));
+}
+
 TEST_F(ComboBoxTest, OutOfRangeAndRefusedCallsChangeNothing)
 {
     auto& box = make(CBS_DROPDOWNLIST | CBS_HASSTRINGS, {"x", "y"});

@@ -94,9 +94,17 @@ void DialogCallback::vOnCommandComboBoxProcess(WPARAM wParam, HWND control,
             combo->selectionConfirmedEvent.fire(*selected);
         break;
     case CBN_DBLCLK:
-        if (auto const selected = unsortedSelection(*box); selected && enabled)
-            combo->doubleClickedEvent.fire(*selected);
+    {
+        // A double click without a selection is reported too, with CB_ERR
+        // as it comes: only a real row is mapped to the unsorted order.
+        auto const shown = SendMessageW(control, CB_GETCURSEL, 0, 0);
+        std::size_t index = static_cast<std::size_t>(shown);
+        if (shown != CB_ERR && box->isSorted())
+            index = box->getUnsortedItemIndexFromSorted(index);
+        if (enabled)
+            combo->doubleClickedEvent.fire(index);
         break;
+    }
     case CBN_SETFOCUS:
     case CBN_KILLFOCUS:
         if (uiDialog != nullptr && uiDialog->hasInterface() &&
