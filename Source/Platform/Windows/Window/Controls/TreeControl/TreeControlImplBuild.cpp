@@ -45,16 +45,27 @@ std::optional<int> compareMarkers(LPARAM first, LPARAM second)
     return firstIsNode == secondIsNode ? 0 : (firstIsNode ? -1 : 1);
 }
 
-int CALLBACK hookCompare(LPARAM first, LPARAM second, LPARAM sortParam)
+// Every comparison of tree items: markers sort last, no exception crosses
+// into the tree view, and `nodes` decides between two real nodes.
+template<typename Nodes> int compareItems(LPARAM first, LPARAM second, Nodes&& nodes)
 {
     return guardCall(0,
                      [&]
                      {
                          if (auto const markers = compareMarkers(first, second))
                              return *markers;
-                         auto const& hook = *reinterpret_cast<HookComparator const*>(sortParam);
-                         return hook.compare(first, second, hook.param);
+                         return nodes();
                      });
+}
+
+int CALLBACK hookCompare(LPARAM first, LPARAM second, LPARAM sortParam)
+{
+    return compareItems(first, second,
+                        [&]
+                        {
+                            auto const& hook = *reinterpret_cast<HookComparator const*>(sortParam);
+                            return hook.compare(first, second, hook.param);
+                        });
 }
 
 // The shown texts of one level, for sorting without a comparator.
@@ -62,21 +73,19 @@ using LevelTexts = std::unordered_map<LPARAM, std::wstring>;
 
 int CALLBACK textCompare(LPARAM first, LPARAM second, LPARAM sortParam)
 {
-    return guardCall(0,
-                     [&]
-                     {
-                         if (auto const markers = compareMarkers(first, second))
-                             return *markers;
-                         auto const& texts = *reinterpret_cast<LevelTexts const*>(sortParam);
-                         auto const a = texts.find(first);
-                         auto const b = texts.find(second);
-                         if (a == texts.end() || b == texts.end())
-                             return 0;
-                         return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a->second.c_str(),
-                                               static_cast<int>(a->second.size()), b->second.c_str(),
-                                               static_cast<int>(b->second.size())) -
-                                CSTR_EQUAL;
-                     });
+    return compareItems(first, second,
+                        [&]
+                        {
+                            auto const& texts = *reinterpret_cast<LevelTexts const*>(sortParam);
+                            auto const a = texts.find(first);
+                            auto const b = texts.find(second);
+                            if (a == texts.end() || b == texts.end())
+                                return 0;
+                            return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a->second.c_str(),
+                                                  static_cast<int>(a->second.size()), b->second.c_str(),
+                                                  static_cast<int>(b->second.size())) -
+                                   CSTR_EQUAL;
+                        });
 }
 
 // Without a comparator a level is in the order of its shown texts, which
@@ -395,21 +404,19 @@ void TreeControlImpl::sortChildren(HTREEITEM item, TreeControlData const& data)
 
 int CALLBACK TreeControlImpl::nodesCompareFunc(LPARAM first, LPARAM second, LPARAM sortParam)
 {
-    return guardCall(0,
-                     [&]
-                     {
-                         if (!assert::check(sortParam != 0, "Sort param must be set.") ||
-                             !assert::check(first != 0, "First node param must be set.") ||
-                             !assert::check(second != 0, "Second node param must be set."))
-                             return 0;
-                         if (auto const markers = compareMarkers(first, second))
-                             return *markers;
-                         auto& control = *reinterpret_cast<zuq::ui::TreeControlInterface*>(sortParam);
-                         auto const& compare = control.getNodeCompareFunction();
-                         if (!compare)
-                             return 0;
-                         return compare(*nodeFromParam(first), *nodeFromParam(second));
-                     });
+    if (!assert::check(sortParam != 0, "Sort param must be set.") ||
+        !assert::check(first != 0, "First node param must be set.") ||
+        !assert::check(second != 0, "Second node param must be set."))
+        return 0;
+    return compareItems(first, second,
+                        [&]
+                        {
+                            auto& control = *reinterpret_cast<zuq::ui::TreeControlInterface*>(sortParam);
+                            auto const& compare = control.getNodeCompareFunction();
+                            if (!compare)
+                                return 0;
+                            return compare(*nodeFromParam(first), *nodeFromParam(second));
+                        });
 }
 
 void TreeControlImpl::vOnTreeItemExpand(HTREEITEM item, TreeControlData const& data)
