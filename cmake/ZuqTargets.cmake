@@ -25,6 +25,30 @@ if(NOT EXISTS ${ZUQ_JSON_INCLUDE}/nlohmann)
     file(CREATE_LINK /usr/include/nlohmann ${ZUQ_JSON_INCLUDE}/nlohmann SYMBOLIC)
 endif()
 
+# What a host compiling against our headers must define as we do: the
+# headers name the wide Win32 functions and use std::min and std::max.
+add_library(zuq_host_definitions INTERFACE)
+target_compile_definitions(zuq_host_definitions INTERFACE
+    UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0A00 WINVER=0x0A00 NTDDI_VERSION=0x0A000000)
+set_target_properties(zuq_host_definitions PROPERTIES EXPORT_NAME HostDefinitions)
+install(TARGETS zuq_host_definitions EXPORT ZuqPlatformWindowsTargets)
+
+# Installs a module's DLL, import library and headers. The headers keep their
+# place under Source/, so that a host includes "Ui/Window/Window.h" as the
+# project itself does. The exported name drops the prefix: Zuq::Ui.
+function(zuq_install_module name)
+    file(RELATIVE_PATH folder ${ZUQ_SOURCE_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "^Zuq" "" exported ${name})
+    set_target_properties(${name} PROPERTIES EXPORT_NAME ${exported})
+    target_link_libraries(${name} INTERFACE zuq_host_definitions)
+    install(TARGETS ${name} EXPORT ZuqPlatformWindowsTargets
+        RUNTIME DESTINATION bin ARCHIVE DESTINATION lib INCLUDES DESTINATION include)
+    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION include/${folder}
+        FILES_MATCHING PATTERN "*.h" PATTERN "*.inc" PATTERN "Precompiled.h" EXCLUDE)
+    set_property(GLOBAL APPEND PROPERTY ZUQ_PUBLIC_HEADER_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY ZUQ_MODULES ${name})
+endfunction()
+
 # zuq_add_module(NAME <target> EXPORT_MACRO <macro> SOURCES ... [LINK ...])
 # A DLL with explicit exports: <macro>_BUILD is defined while it is built, so
 # that its export header marks the declarations dllexport, and dllimport for
@@ -36,11 +60,14 @@ function(zuq_add_module)
     if(NOT compiled)
         # Only headers so far: nothing to link, but the include path is shared.
         add_library(${M_NAME} INTERFACE)
-        target_include_directories(${M_NAME} INTERFACE $<BUILD_INTERFACE:${ZUQ_SOURCE_ROOT}>)
+        target_include_directories(${M_NAME} INTERFACE
+            $<BUILD_INTERFACE:${ZUQ_SOURCE_ROOT}> $<INSTALL_INTERFACE:include>)
         target_link_libraries(${M_NAME} INTERFACE ${M_LINK})
+        zuq_install_module(${M_NAME})
         return()
     endif()
     add_library(${M_NAME} SHARED ${M_SOURCES})
+    zuq_install_module(${M_NAME})
     target_include_directories(${M_NAME} PUBLIC
         $<BUILD_INTERFACE:${ZUQ_SOURCE_ROOT}> $<INSTALL_INTERFACE:include>)
     target_compile_definitions(${M_NAME} PRIVATE ${M_EXPORT_MACRO}_BUILD)

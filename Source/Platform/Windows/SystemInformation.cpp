@@ -16,7 +16,7 @@ namespace
 #define ZUQ_KNOWN_FOLDER(name, l, w1, w2, b1, b2, b3, b4, b5, b6, b7, b8)                                    \
     GUID{l, w1, w2, {b1, b2, b3, b4, b5, b6, b7, b8}},
 constexpr std::array s_knownFolders = {
-#include "Platform/Windows/KnownFolderList.h"
+#include "Platform/Windows/KnownFolderList.inc"
 };
 #undef ZUQ_KNOWN_FOLDER
 

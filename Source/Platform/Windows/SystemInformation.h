@@ -16,7 +16,7 @@ namespace zuq::platform::windows
 enum class FolderId
 {
 #define ZUQ_KNOWN_FOLDER(name, ...) name,
-#include "Platform/Windows/KnownFolderList.h"
+#include "Platform/Windows/KnownFolderList.inc"
 #undef ZUQ_KNOWN_FOLDER
 };
 

@@ -1,0 +1,4 @@
+#pragma once
+
+#define IDD_MINIMAL_HOST 100
+#define IDC_MINIMAL_HOST_CLOSE 1001
