@@ -132,6 +132,13 @@ void GalleryWindow::showPage(std::size_t index)
         ShowWindow(m_page, SW_SHOW);
 }
 
+void GalleryWindow::showNoPage()
+{
+    if (m_page != nullptr)
+        DestroyWindow(std::exchange(m_page, nullptr));
+    SendMessageW(m_pageList, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+}
+
 void GalleryWindow::showEvent(std::string const& line)
 {
     SetWindowTextW(m_status, (L"Last event: " + zuq::str::toUtf16(line)).c_str());

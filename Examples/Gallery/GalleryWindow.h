@@ -19,7 +19,10 @@ public:
     ~GalleryWindow();
 
     HWND hwnd() const { return m_hwnd; }
+    HWND pageList() const { return m_pageList; }
     void showPage(std::size_t index);
+    // Closes the page shown, if any.
+    void showNoPage();
     // Shows each page in turn and writes a PNG of it into `folder`;
     // answers the number of pages written.
     int writeScreenshots(std::filesystem::path const& folder);

@@ -4,6 +4,7 @@
 // current and start it, and stop it before it goes.
 #include "GalleryFactory.h"
 #include "GalleryWindow.h"
+#include "Soak/SoakRun.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -14,23 +15,29 @@
 #include <optional>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
 
-// "--screenshots FOLDER": write a PNG of each page and exit.
-std::optional<std::filesystem::path> screenshotFolder()
+std::vector<std::wstring> commandLineArguments()
 {
     int count = 0;
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::optional<std::filesystem::path> folder;
-    for (int i = 1; i + 1 < count; ++i)
-    {
-        if (std::wstring(arguments[i]) == L"--screenshots")
-            folder = arguments[i + 1];
-    }
+    std::vector<std::wstring> result(arguments, arguments + count);
     LocalFree(arguments);
-    return folder;
+    return result;
+}
+
+// "--screenshots FOLDER": write a PNG of each page and exit.
+std::optional<std::filesystem::path> screenshotFolder(std::vector<std::wstring> const& arguments)
+{
+    for (std::size_t i = 1; i + 1 < arguments.size(); ++i)
+    {
+        if (arguments[i] == L"--screenshots")
+            return arguments[i + 1];
+    }
+    return std::nullopt;
 }
 
 int runMessageLoop()
@@ -60,7 +67,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     int result = 0;
     {
         zuq::gallery::GalleryWindow window(instance);
-        if (auto const folder = screenshotFolder())
+        auto const arguments = commandLineArguments();
+        if (auto const mode = zuq::gallery::provingModeFrom(arguments))
+            result = zuq::gallery::runProvingMode(*mode, window, &runMessageLoop);
+        else if (auto const folder = screenshotFolder(arguments))
         {
             ShowWindow(window.hwnd(), SW_SHOWNORMAL);
             std::filesystem::create_directories(*folder);

@@ -107,11 +107,13 @@ void addLists(PageState& page, HWND hwnd, ShowEvent const& show)
         auto& box = *combo->comboBoxInterface();
         box.activateSorting(true);
         box.addItems({"pear", "apple", "plum", "apple", "peach", "Apricot", "banana", "blueberry"}, false);
+        // A weak pointer: the combo box owns its handlers.
         combo->selectionConfirmedEvent.add(
-            [show, combo](auto&, std::size_t index)
+            [show, weak = std::weak_ptr(combo)](auto&, std::size_t index)
             {
-                show("combo box: item " + std::to_string(index) + " \"" +
-                     combo->comboBoxInterface()->getItem(index) + "\" chosen");
+                if (auto const combo = weak.lock())
+                    show("combo box: item " + std::to_string(index) + " \"" +
+                         combo->comboBoxInterface()->getItem(index) + "\" chosen");
             });
     }
     if (auto list = make<zuq::ui::ListBox>(page, hwnd, "ListBox", 1, {220, 86, 160, 110}, 107))

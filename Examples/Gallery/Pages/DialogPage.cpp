@@ -105,9 +105,11 @@ void runPropertySheet(HWND owner, HINSTANCE instance, ShowEvent const& show)
 {
     auto page = std::make_shared<zuq::ui::Dialog>();
     page->applyEvent.add(
-        [page, show](auto&)
+        [weak = std::weak_ptr(page), show](auto&)
         {
-            auto edit = page->findControlWindow(IDC_GALLERY_SHEET_EDIT);
+            // A weak pointer: the page owns its handlers.
+            auto const page = weak.lock();
+            auto edit = page != nullptr ? page->findControlWindow(IDC_GALLERY_SHEET_EDIT) : nullptr;
             bool const accepted = edit != nullptr && !edit->getInterface().getText().empty();
             show(accepted ? "property sheet: Apply accepted"
                           : "property sheet: Apply refused, the text is empty");
