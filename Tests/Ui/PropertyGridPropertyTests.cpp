@@ -2,6 +2,8 @@
 #include "Ui/FakeFactory.h"
 #include "Ui/FakeRows.h"
 
+#include "Core/Unit/QppSettings.h"
+#include "Core/Unit/SiUnit.h"
 #include "Core/Utility/Exception.h"
 #include "Ui/Controls/PropertyGrid/PropertyGridPropertyKinds.h"
 
@@ -106,6 +108,23 @@ TEST_F(PropertyHandleTest, AnEmptyHandleReportsEveryUseAndAnswersNeutralValues)
     EXPECT_EQ(text, "kept");
     EXPECT_EQ(number, 3);
     EXPECT_EQ(destroyed, 1); // a record nobody takes is not leaked
+}
+
+TEST_F(PropertyHandleTest, AQuantityRecordGoesToTheRowWithItsUnitAndSettings)
+{
+    zuq::unit::registerStandardQuantity<zuq::unit::Length>();
+    auto const* inch = zuq::unit::Registry::findUnit(zuq::unit::s_lengthKind, zuq::unit::s_inch);
+    zuq::unit::QppSettings settings;
+    FakeRow row(ValueType::doubleType);
+    PropertyGridProperty handle;
+    handle.setExistingProperty(&row);
+    handle.setQuantity(std::make_unique<zuq::ui::PropertyGridQuantity>(0.0254, inch, &settings));
+    EXPECT_TRUE(handle.hasQuantity());
+    EXPECT_EQ(handle.getQuantitySettings(), &settings);
+    ASSERT_NE(row.quantity, nullptr);
+    EXPECT_EQ(row.quantity->settings->writeToString(row.quantity->value, row.quantity->unit), "1.00 in");
+    handle.removeQuantity();
+    EXPECT_FALSE(handle.hasQuantity());
 }
 
 TEST_F(PropertyHandleTest, AHandleHoldingBothRowsReportsAndUsesTheNewOne)
