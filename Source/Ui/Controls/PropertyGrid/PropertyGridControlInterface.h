@@ -16,7 +16,7 @@ class PropertyGridProperty;
 // it. Rows cross as PropertyGridProperty handles: adding takes the new row
 // out of the handle (the grid owns it from then on); rows handed out are put
 // into a handle's existing slot. Indices count top-level rows from 0, in
-// the order they were added. Texts are UTF-8. Without a native grid every
+// the grid's own order (not the alphabetic display). Texts are UTF-8. Without a native grid every
 // operation asserts and answers false, 0, empty or null.
 class ZUQ_UI_API PropertyGridControlInterface : public virtual BaseInterface
 {

@@ -34,8 +34,9 @@ class PropertyGridProperty;
 // interfaces of their own (colour, custom buttons, check box). Hosts reach
 // rows through PropertyGridProperty handles. Texts are UTF-8; rectangles and
 // positions are in the grid's client coordinates. Operations that a row's
-// kind does not support answer false, 0 or nothing, except the three event
-// containers, which throw std::exception.
+// kind does not support answer false, 0 or nothing; the event containers
+// (and the check-box row's built-in button, options and spin control) throw
+// std::exception instead.
 class ZUQ_UI_API PropertyGridPropertyInterface : public virtual BaseInterface
 {
 public:
