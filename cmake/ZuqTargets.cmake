@@ -17,13 +17,22 @@ target_compile_options(zuq_options INTERFACE
 target_link_options(zuq_options INTERFACE
     -Wl,--no-undefined -Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
 
-# The nlohmann headers alone: adding /usr/include would put the build
-# machine's own C library headers in front of MinGW's.
+# nlohmann/json (Debian's nlohmann-json3-dev, installed by scripts/setup) as
+# the imported target nlohmann_json::nlohmann_json. Only its own folder is
+# put on the include path, through a link in the build folder: adding
+# /usr/include would put the build machine's C library headers in front of
+# MinGW's.
+set(ZUQ_JSON_HEADERS /usr/include/nlohmann CACHE PATH "Folder of nlohmann/json's headers")
+if(NOT EXISTS ${ZUQ_JSON_HEADERS}/json.hpp)
+    message(FATAL_ERROR "nlohmann/json not found in ${ZUQ_JSON_HEADERS}: run scripts/setup")
+endif()
 set(ZUQ_JSON_INCLUDE ${CMAKE_BINARY_DIR}/third-party/include)
 if(NOT EXISTS ${ZUQ_JSON_INCLUDE}/nlohmann)
     file(MAKE_DIRECTORY ${ZUQ_JSON_INCLUDE})
-    file(CREATE_LINK /usr/include/nlohmann ${ZUQ_JSON_INCLUDE}/nlohmann SYMBOLIC)
+    file(CREATE_LINK ${ZUQ_JSON_HEADERS} ${ZUQ_JSON_INCLUDE}/nlohmann SYMBOLIC)
 endif()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${ZUQ_JSON_INCLUDE})
 
 # What a host compiling against our headers must define as we do: the
 # headers name the wide Win32 functions and use std::min and std::max.

@@ -18,6 +18,19 @@ struct Quantity
     static constexpr QuantityKind kind = Kind;
 };
 
+// Length, kind 1.
+inline constexpr QuantityKind s_lengthKind = 1;
+using Length = Quantity<s_lengthKind, 1, 0, 0, 0, 0, 0, 0>;
+
+// Units of the length quantity; the metre is its SI unit.
+inline constexpr UnitId s_metre = 1;
+inline constexpr UnitId s_millimetre = 2;
+inline constexpr UnitId s_centimetre = 3;
+inline constexpr UnitId s_kilometre = 4;
+inline constexpr UnitId s_micrometre = 5;
+inline constexpr UnitId s_inch = 6;
+inline constexpr UnitId s_foot = 7;
+
 // Plane angle: dimensionless, kind 5.
 inline constexpr QuantityKind s_angleKind = 5;
 using Angle = Quantity<s_angleKind, 0, 0, 0, 0, 0, 0, 0>;

@@ -23,6 +23,23 @@ State& state()
     return s;
 }
 
+QuantityInfo lengthQuantity()
+{
+    constexpr double metresPerInch = 0.0254;
+    constexpr double metresPerFoot = 0.3048;
+    return {s_lengthKind,
+            "Length",
+            "Length",
+            "length",
+            {{s_metre, "metre", "m", 1.0, 0.0, true},
+             {s_millimetre, "millimetre", "mm", 1e3, 0.0, false},
+             {s_centimetre, "centimetre", "cm", 1e2, 0.0, false},
+             {s_kilometre, "kilometre", "km", 1e-3, 0.0, false},
+             {s_micrometre, "micrometre", "\xC2\xB5m", 1e6, 0.0, false},
+             {s_inch, "inch", "in", 1.0 / metresPerInch, 0.0, false},
+             {s_foot, "foot", "ft", 1.0 / metresPerFoot, 0.0, false}}};
+}
+
 QuantityInfo angleQuantity()
 {
     return {s_angleKind,
@@ -30,7 +47,7 @@ QuantityInfo angleQuantity()
             "Plane angle",
             "angle",
             {{s_radian, "radian", "rad", 1.0, 0.0, true},
-             {s_degree, "degree", "\xC2\xB0", 180.0 / std::numbers::pi, 0.0, false}}};
+             {s_degree, "degree", "\xC2\xB0", 180.0 / std::numbers::pi, 0.0, false, 0, true}}};
 }
 
 } // namespace
@@ -40,6 +57,8 @@ bool Registry::registerQuantity(QuantityInfo info)
     auto& s = state();
     std::lock_guard lock(s.mutex);
     auto const kind = info.kind;
+    for (auto& unit : info.units)
+        unit.kind = kind;
     return s.quantities.try_emplace(kind, std::make_unique<QuantityInfo const>(std::move(info))).second;
 }
 
@@ -56,7 +75,7 @@ QuantityInfo const* Registry::findQuantity(QuantityKind kind)
     return it != s.quantities.end() ? it->second.get() : nullptr;
 }
 
-UnitInfo const* Registry::findUnit(QuantityKind kind, UnitId id)
+UnitBase const* Registry::findUnit(QuantityKind kind, UnitId id)
 {
     auto const* quantity = findQuantity(kind);
     if (quantity == nullptr)
@@ -69,6 +88,8 @@ UnitInfo const* Registry::findUnit(QuantityKind kind, UnitId id)
 
 QuantityInfo Registry::standardQuantity(QuantityKind kind)
 {
+    if (kind == s_lengthKind)
+        return lengthQuantity();
     if (kind == s_angleKind)
         return angleQuantity();
     return {};

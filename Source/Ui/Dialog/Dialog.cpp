@@ -12,6 +12,7 @@
 #include "Ui/Controls/ListBox.h"
 #include "Ui/Controls/ListControl.h"
 #include "Ui/Controls/OwnerDrawControl.h"
+#include "Ui/Controls/PropertyGrid/PropertyGridControl.h"
 #include "Ui/Controls/SplitButton.h"
 #include "Ui/Controls/Trackbar.h"
 #include "Ui/Controls/TreeControl.h"
@@ -59,6 +60,7 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     case WindowClass::groupBox:
     case WindowClass::spin: return std::make_shared<SpinControl>();
     case WindowClass::splitter: return std::make_shared<SplitterControl>();
+    case WindowClass::propertyGrid: return std::make_shared<PropertyGridControl>();
     default: return std::make_shared<Window>();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ui/Controls/PropertyGrid/PropertyGridPropertyInterface.h"
 #include "Ui/Export.h"
 #include "Ui/Geometry.h"
 #include "Ui/Window/WindowClass.h"
@@ -21,6 +22,9 @@ class DeviceContext;
 class Dialog;
 class LabelEditState;
 class PopupMenu;
+class PropertyGridCheckBoxPropertyInterface;
+class PropertyGridColourPropertyInterface;
+class PropertyGridCustomButtonPropertyInterface;
 class Window;
 class WindowHandle;
 class WindowInterface;
@@ -59,6 +63,15 @@ public:
         popup = 32, // only with a parent
     };
 
+    // How a row with custom buttons is made: as a group-style row with an
+    // empty name (the value type is then not used), else with a value of the
+    // type's initial value, else without a value.
+    struct PropertyGridCustomButtonPropertyParams
+    {
+        std::optional<PropertyGridPropertyInterface::ValueType> valueType;
+        bool groupStyle = false;
+    };
+
     ~WindowInterfaceFactory() override;
 
     // The current factory; not owned. Null when none is current.
@@ -92,6 +105,25 @@ public:
     virtual void vSystemStart() = 0;
     virtual void vSystemStop() = 0;
 
+    // The rows of property grids, new and not in a grid; the caller owns
+    // them. A factory without property grids answers null.
+    // A value row with an empty name, no description and the type's initial
+    // value (empty text, 0, 0.0).
+    virtual std::unique_ptr<PropertyGridPropertyInterface>
+    pPropertyGridPropertyInterface(PropertyGridPropertyInterface::ValueType type);
+    virtual std::unique_ptr<PropertyGridPropertyInterface>
+    pPropertyGridPropertyInterfaceGroup(std::string const& name);
+    virtual std::unique_ptr<PropertyGridColourPropertyInterface>
+    pPropertyGridColourPropertyInterface(std::string const& name, attr::Colour const& colour,
+                                         std::string const& description);
+    // With a value type, the box has the type's value beside it.
+    virtual std::unique_ptr<PropertyGridCheckBoxPropertyInterface> getPropertyGridCheckBoxPropertyInterface(
+        std::optional<PropertyGridPropertyInterface::ValueType> const& type);
+    virtual std::unique_ptr<PropertyGridCustomButtonPropertyInterface>
+    getPropertyGridCustomButtonPropertyInterface(PropertyGridCustomButtonPropertyParams const& params);
+    // A row with no name and an empty text that separates other rows.
+    virtual std::unique_ptr<PropertyGridPropertyInterface> getPropertyGridEmptyLinePropertyInterface();
+
     // Entry points of the library.
     static std::unique_ptr<WindowHandle> createWindow_(std::shared_ptr<Window> const& uiWindow,
                                                        WindowHandle const* parent,
@@ -115,6 +147,19 @@ public:
     static bool isProgressBarDoingIdleProcessing_();
     static bool isMessageBoxBeingDisplayed_();
     static std::unique_ptr<WindowHandle> getModalDialogBoxBeingDisplayed_();
+    // The current factory's rows; null without a current factory.
+    static std::unique_ptr<PropertyGridPropertyInterface>
+    pPropertyGridPropertyInterface_(PropertyGridPropertyInterface::ValueType type);
+    static std::unique_ptr<PropertyGridPropertyInterface>
+    pPropertyGridPropertyInterfaceGroup_(std::string const& name);
+    static std::unique_ptr<PropertyGridColourPropertyInterface>
+    pPropertyGridColourPropertyInterface_(std::string const& name, attr::Colour const& colour,
+                                          std::string const& description);
+    static std::unique_ptr<PropertyGridCheckBoxPropertyInterface> getPropertyGridCheckBoxPropertyInterface_(
+        std::optional<PropertyGridPropertyInterface::ValueType> const& type);
+    static std::unique_ptr<PropertyGridCustomButtonPropertyInterface>
+    getPropertyGridCustomButtonPropertyInterface_(PropertyGridCustomButtonPropertyParams const& params);
+    static std::unique_ptr<PropertyGridPropertyInterface> getPropertyGridEmptyLinePropertyInterface_();
 };
 
 } // namespace details
