@@ -13,3 +13,6 @@ install(FILES ${CMAKE_BINARY_DIR}/ZuqPlatformWindowsConfig.cmake
               ${CMAKE_BINARY_DIR}/ZuqPlatformWindowsConfigVersion.cmake
         DESTINATION ${ZUQ_PACKAGE_FOLDER})
 install(FILES ${ZUQ_RUNTIME_DLLS} DESTINATION bin)
+# The user-interface headers use nlohmann/json: its headers go with ours,
+# in a folder of their own that the package file names.
+install(DIRECTORY ${ZUQ_JSON_HEADERS}/ DESTINATION include/third-party/nlohmann)
