@@ -8,6 +8,7 @@
 #include "Ui/Controls/ComboBox.h"
 #include "Ui/Controls/DateTimePicker.h"
 #include "Ui/Controls/EditBox.h"
+#include "Ui/Controls/HtmlControl.h"
 #include "Ui/Controls/ImageControl.h"
 #include "Ui/Controls/ListBox.h"
 #include "Ui/Controls/ListControl.h"
@@ -59,6 +60,7 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     case WindowClass::groupBox:
     case WindowClass::spin: return std::make_shared<SpinControl>();
     case WindowClass::splitter: return std::make_shared<SplitterControl>();
+    case WindowClass::htmlControl: return std::make_shared<HtmlControl>();
     default: return std::make_shared<Window>();
     }
 }
