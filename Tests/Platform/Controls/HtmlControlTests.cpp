@@ -117,6 +117,11 @@ TEST_F(HtmlControlTest, TheBrowserIsActiveInPlaceFillingItsHostWhereverTheHostSt
     wchar_t className[32]{};
     GetClassNameW(host, className, 32);
     EXPECT_STREQ(className, L"ListBox");
+    auto const placement = control->getInterface().getPlacement();
+    EXPECT_EQ(placement.x, 30);
+    EXPECT_EQ(placement.y, 40);
+    EXPECT_EQ(placement.width, 200u);
+    EXPECT_EQ(placement.height, 120u) << "the host keeps the height it was given";
     DWORD const classMapStyles = WS_BORDER | WS_TABSTOP | WS_CHILD | WS_VISIBLE;
     EXPECT_EQ(static_cast<DWORD>(GetWindowLongPtrW(host, GWL_STYLE)) & classMapStyles, classMapStyles);
     EXPECT_NE(dynamic_cast<zuq::platform::windows::HtmlControl*>(&control->getInterface()), nullptr);

@@ -54,7 +54,9 @@ BOOL HtmlControlImpl::Create(LPCWSTR, LPCWSTR windowName, DWORD style, RECT cons
 {
     {
         CWnd listBox;
-        if (!listBox.CreateEx(0, L"LISTBOX", windowName, style, rect, parent, id))
+        // A list box shortens itself to whole rows unless told not to; the
+        // host keeps the size it is given.
+        if (!listBox.CreateEx(0, L"LISTBOX", windowName, style | LBS_NOINTEGRALHEIGHT, rect, parent, id))
             return FALSE;
         HWND const host = listBox.Detach();
         if (!SubclassWindow(host))
