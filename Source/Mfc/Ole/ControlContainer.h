@@ -5,11 +5,3 @@
 // Allows windows of this layer to host ActiveX controls (CWnd::CreateControl
 // fails until it is called). The thread must have initialised OLE.
 ZUQ_MFC_API void AfxEnableControlContainer();
-
-namespace zuq::mfc
-{
-
-// Whether AfxEnableControlContainer has been called.
-bool isControlContainerEnabled();
-
-} // namespace zuq::mfc

@@ -16,11 +16,6 @@ void AfxEnableControlContainer()
     s_containerEnabled = true;
 }
 
-bool zuq::mfc::isControlContainerEnabled()
-{
-    return s_containerEnabled;
-}
-
 void CWnd::ControlSiteRelease::operator()(COleControlSite* site) const
 {
     site->Release();
@@ -29,7 +24,7 @@ void CWnd::ControlSiteRelease::operator()(COleControlSite* site) const
 BOOL CWnd::CreateControl(REFCLSID clsid, LPCWSTR, DWORD style, RECT const& rect, CWnd* parent, UINT id,
                          CFile* persist, BOOL storage, BSTR licenceKey)
 {
-    if (!zuq::mfc::isControlContainerEnabled() || m_hWnd != nullptr || m_controlSite || parent == nullptr ||
+    if (!s_containerEnabled || m_hWnd != nullptr || m_controlSite || parent == nullptr ||
         IsWindow(parent->m_hWnd) == FALSE || persist != nullptr || storage != FALSE || licenceKey != nullptr)
         return FALSE;
     std::unique_ptr<COleControlSite, ControlSiteRelease> site(new COleControlSite(parent->m_hWnd));
