@@ -202,6 +202,13 @@ void expectAllFreed(Watched const& watched)
     EXPECT_EQ(CWnd::GetControlSiteCount(), 0u);
     // The test's reference is the last one: the browser goes with it, and
     // lets its event sink go.
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            watched.browser->AddRef();
+            return watched.browser->Release() == 1;
+        }))
+        << "only the test holds the browser";
     EXPECT_EQ(watched.browser->Release(), 0u);
     EXPECT_TRUE(waitFor([&] { return watched.events->references() == 1; }));
 }
@@ -227,6 +234,9 @@ TEST_F(HtmlControlTest, ClosingItsDialogFreesTheControlAndTheBrowser)
     ASSERT_TRUE(watched.events);
     int destroyedEvents = 0;
     control->destroyedEvent.add([&](auto&) { ++destroyedEvents; });
+    // A navigation under way is given up with the browser.
+    control->htmlControlInterface()->navigate("http://example.invalid/");
+    ASSERT_TRUE(waitFor([&] { return !watched.events->navigations().empty(); }));
 
     DestroyWindow(parentWindow());
     EXPECT_FALSE(control->isAttached()) << "the control lets its dead window go";
