@@ -2,13 +2,10 @@
 // installed where these tests run: they cover creation, in-place
 // activation, sizing, teardown and the URL that reaches the browser, not
 // what the browser renders.
-#include "BrowserEvents.h"
-#include "ControlsFixture.h"
+#include "HtmlControlFixture.h"
 
 #include "Mfc/Window/Wnd.h"
-#include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Window/Controls/HtmlControl/HtmlControl.h"
-#include "Ui/Controls/HtmlControl.h"
 
 namespace zuq::test
 {
@@ -18,96 +15,6 @@ namespace
 using zuq::platform::windows::ComPtr;
 using zuq::platform::windows::HtmlControlImpl;
 using zuq::platform::windows::WindowHandle;
-using Flags = zuq::ui::details::WindowInterfaceFactory::CreationFlags;
-
-constexpr CLSID s_webBrowserClass = {
-    0x8856F961, 0x340A, 0x11D0, {0xA9, 0x6B, 0x00, 0xC0, 0x4F, 0xD7, 0x05, 0xA2}};
-
-bool canCreateWebBrowser()
-{
-    ComPtr<IUnknown> browser;
-    return SUCCEEDED(CoCreateInstance(s_webBrowserClass, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
-                                      reinterpret_cast<void**>(browser.put())));
-}
-
-HWND browserWindow(HWND host)
-{
-    return GetDlgItem(host, static_cast<int>(HtmlControlImpl::s_browserId));
-}
-
-// The browser's IUnknown, through the MFC object of its window.
-IUnknown* browserOf(HWND host)
-{
-    CWnd* const site = CWnd::FromHandlePermanent(browserWindow(host));
-    return site == nullptr ? nullptr : site->GetControlUnknown();
-}
-
-// The host's client area enlarged by the browser's client edge.
-RECT expectedBrowserRectangle(HWND host)
-{
-    RECT rect{};
-    GetClientRect(host, &rect);
-    AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrW(browserWindow(host), GWL_STYLE)), FALSE,
-                       WS_EX_CLIENTEDGE);
-    return rect;
-}
-
-RECT rectangleInHost(HWND host)
-{
-    RECT rect{};
-    GetWindowRect(browserWindow(host), &rect);
-    MapWindowPoints(nullptr, host, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-void expectSameRectangle(RECT const& actual, RECT const& expected)
-{
-    EXPECT_EQ(actual.left, expected.left);
-    EXPECT_EQ(actual.top, expected.top);
-    EXPECT_EQ(actual.right, expected.right);
-    EXPECT_EQ(actual.bottom, expected.bottom);
-}
-
-class HtmlControlTest : public ControlsTest
-{
-protected:
-    void SetUp() override
-    {
-        ControlsTest::SetUp();
-        if (!canCreateWebBrowser())
-            GTEST_SKIP() << "the system's web browser object cannot be created here";
-    }
-    void TearDown() override
-    {
-        for (auto const& control : m_controls)
-            control->detach(true);
-        m_controls.clear();
-        ControlsTest::TearDown();
-    }
-
-    std::shared_ptr<zuq::ui::HtmlControl> createHtml(zuq::ui::WindowPlacement const& placement, int id = 120)
-    {
-        auto control = std::make_shared<zuq::ui::HtmlControl>();
-        WindowHandle const parent(parentWindow());
-        if (!control->create(&parent, "HtmlControl", Flags::visible, 0, placement, id))
-            return nullptr;
-        m_controls.push_back(control);
-        return control;
-    }
-    static HWND hostOf(zuq::ui::HtmlControl& control)
-    {
-        return WindowHandle::hWndFromHandle(control.getInterface().getWindowHandle());
-    }
-    // Lets the test's own reference go; the control must hold none.
-    void forget(std::shared_ptr<zuq::ui::HtmlControl>& control)
-    {
-        std::erase(m_controls, control);
-        control.reset();
-    }
-
-private:
-    std::vector<std::shared_ptr<zuq::ui::HtmlControl>> m_controls;
-};
 
 TEST_F(HtmlControlTest, TheBrowserIsActiveInPlaceFillingItsHostWhereverTheHostStands)
 {
@@ -172,45 +79,6 @@ TEST_F(HtmlControlTest, NavigatingHandsTheUrlToTheBrowser)
     ASSERT_FALSE(events->navigations().empty());
     EXPECT_EQ(events->navigations().front(), L"http://example.invalid/zuq/gr\u00FC\u00DFe.html");
     events->disconnect(*browser);
-}
-
-// What a teardown must free: the control, its host window and the browser,
-// of which the test keeps one reference of its own.
-struct Watched
-{
-    std::weak_ptr<zuq::ui::HtmlControl> control;
-    HWND host = nullptr;
-    IUnknown* browser = nullptr;
-    ComPtr<BrowserEvents> events;
-};
-
-Watched watch(std::shared_ptr<zuq::ui::HtmlControl> const& control, HWND host)
-{
-    Watched watched{control, host, browserOf(host), {}};
-    if (watched.browser != nullptr)
-    {
-        watched.browser->AddRef();
-        watched.events = ComPtr<BrowserEvents>(BrowserEvents::connect(*watched.browser));
-    }
-    return watched;
-}
-
-void expectAllFreed(Watched const& watched)
-{
-    EXPECT_TRUE(watched.control.expired()) << "no ownership cycle outlives the window";
-    EXPECT_FALSE(IsWindow(watched.host));
-    EXPECT_EQ(CWnd::GetControlSiteCount(), 0u);
-    // The test's reference is the last one: the browser goes with it, and
-    // lets its event sink go.
-    EXPECT_TRUE(waitFor(
-        [&]
-        {
-            watched.browser->AddRef();
-            return watched.browser->Release() == 1;
-        }))
-        << "only the test holds the browser";
-    EXPECT_EQ(watched.browser->Release(), 0u);
-    EXPECT_TRUE(waitFor([&] { return watched.events->references() == 1; }));
 }
 
 TEST_F(HtmlControlTest, DestroyingTheControlClosesAndReleasesTheBrowser)
