@@ -9,6 +9,7 @@
 #include "Ui/Controls/ComboBox.h"
 #include "Ui/Controls/DateTimePicker.h"
 #include "Ui/Controls/EditBox.h"
+#include "Ui/Controls/HtmlControl.h"
 #include "Ui/Controls/ListBox.h"
 #include "Ui/Controls/SplitButton.h"
 #include "Ui/Dialog/Dialog.h"
@@ -141,6 +142,8 @@ void addTextControls(PageState& page, HWND hwnd, ShowEvent const& show)
         noon.tm_hour = 12;
         picker->setDateTime(zuq::datetime::DateTime(noon));
     }
+    if (auto html = make<zuq::ui::HtmlControl>(page, hwnd, "HtmlControl", 0, {10, 280, 370, 90}, 110))
+        html->htmlControlInterface()->navigate("about:blank");
 }
 
 } // namespace

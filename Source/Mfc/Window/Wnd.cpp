@@ -10,6 +10,8 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd()
 {
+    if (m_controlSite)
+        DestroyWindow();
     // Derived parts are gone: a window destroyed here sees only this class.
     if (m_hWnd != nullptr && m_ownsWindow)
         DestroyWindow();
@@ -71,6 +73,8 @@ HWND CWnd::UnsubclassWindow()
 
 BOOL CWnd::DestroyWindow()
 {
+    if (m_controlSite)
+        return destroyControl();
     if (m_hWnd == nullptr)
         return FALSE;
     HWND const hwnd = m_hWnd;

@@ -4,8 +4,10 @@
 #include "Mfc/Gdi/Geometry.h"
 
 #include <windows.h>
+#include <ole2.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 // <windowsx.h> defines SubclassWindow as a macro; the member must win.
@@ -14,6 +16,8 @@
 #endif
 
 class CFont;
+class CFile;
+class COleControlSite;
 // Declared for Create's signature; the layer makes no use of it.
 class CCreateContext;
 
@@ -71,6 +75,19 @@ public:
                         UINT id, CCreateContext* context = nullptr);
     virtual BOOL DestroyWindow();
 
+    // ActiveX controls (after AfxEnableControlContainer): creates the
+    // control of `clsid` and activates it in place in `parent` at `rect`
+    // (parent client coordinates). This object then stands for the control's
+    // window (attached, not subclassed); DestroyWindow closes the control and
+    // releases it. Persisted state, storage and licence keys are not
+    // supported: give none. FALSE, with nothing left behind, on failure.
+    BOOL CreateControl(REFCLSID clsid, LPCWSTR windowName, DWORD style, RECT const& rect, CWnd* parent,
+                       UINT id, CFile* persist = nullptr, BOOL storage = FALSE, BSTR licenceKey = nullptr);
+    // The hosted control's IUnknown, not AddRef'd; null without a control.
+    IUnknown* GetControlUnknown() const;
+    // How many control sites live (for checks that none is leaked).
+    static std::size_t GetControlSiteCount();
+
     // The object's view of a message; the default passes it on.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // The procedure that was in place before this object subclassed the
@@ -85,6 +102,12 @@ public:
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
 
     void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
+    BOOL RedrawWindow(RECT const* update, HRGN region, UINT flags)
+    {
+        return ::RedrawWindow(m_hWnd, update, region, flags);
+    }
+    // A hosted control is told its new rectangles as well.
+    BOOL SetWindowPos(CWnd const* insertAfter, int x, int y, int width, int height, UINT flags);
     void GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
     void GetWindowRect(RECT* rect) const { ::GetWindowRect(m_hWnd, rect); }
     BOOL ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
@@ -108,6 +131,14 @@ protected:
 private:
     friend struct WndProcedure;
 
+    BOOL destroyControl();
+
+    struct ControlSiteRelease
+    {
+        void operator()(COleControlSite* site) const;
+    };
+
     WNDPROC m_previousProcedure = nullptr;
     bool m_ownsWindow = false;
+    std::unique_ptr<COleControlSite, ControlSiteRelease> m_controlSite;
 };

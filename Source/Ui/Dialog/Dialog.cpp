@@ -8,6 +8,7 @@
 #include "Ui/Controls/ComboBox.h"
 #include "Ui/Controls/DateTimePicker.h"
 #include "Ui/Controls/EditBox.h"
+#include "Ui/Controls/HtmlControl.h"
 #include "Ui/Controls/ImageControl.h"
 #include "Ui/Controls/ListBox.h"
 #include "Ui/Controls/ListControl.h"
@@ -61,6 +62,7 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     case WindowClass::spin: return std::make_shared<SpinControl>();
     case WindowClass::splitter: return std::make_shared<SplitterControl>();
     case WindowClass::propertyGrid: return std::make_shared<PropertyGridControl>();
+    case WindowClass::htmlControl: return std::make_shared<HtmlControl>();
     default: return std::make_shared<Window>();
     }
 }

@@ -56,7 +56,7 @@ TEST_F(FactoryTest, ClassStylesBecomeWin32Styles)
     auto const listBox = stylesOf("ListBox", 3).first;
     EXPECT_EQ(listBox & (LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | LBS_NOSEL | LBS_HASSTRINGS),
               static_cast<DWORD>(LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | LBS_HASSTRINGS));
-    EXPECT_EQ(factory().classNameMap().size(), 17u);
+    EXPECT_EQ(factory().classNameMap().size(), 18u);
 }
 
 TEST_F(FactoryTest, PopupFlagMakesAResizablePopupWithoutAnId)

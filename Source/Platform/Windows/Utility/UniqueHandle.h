@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
+#include <oleauto.h>
 
 #include <utility>
 
@@ -76,6 +77,8 @@ using UniqueKernelHandle = UniqueHandle<ClosedBy<HANDLE, &CloseHandle>>;
 using UniqueGlobal = UniqueHandle<ClosedBy<HGLOBAL, &GlobalFree>>;
 using UniqueLocal = UniqueHandle<ClosedBy<HLOCAL, &LocalFree>>;
 using UniqueModule = UniqueHandle<ClosedBy<HMODULE, &FreeLibrary>>;
+// A string of OLE Automation, from SysAllocString.
+using UniqueBstr = UniqueHandle<ClosedBy<BSTR, &SysFreeString>>;
 
 // A window's DC from GetDC, given back with ReleaseDC.
 class WindowDc

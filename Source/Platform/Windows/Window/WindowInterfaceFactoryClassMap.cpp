@@ -3,6 +3,7 @@
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 
 #include "Core/Assert/Assert.h"
+#include "Platform/Windows/Window/Controls/HtmlControl/HtmlControlImpl.h"
 
 #include <typeinfo>
 
@@ -95,6 +96,13 @@ std::function<WindowStyles(unsigned)> fixed(DWORD style)
     return [style](unsigned) { return WindowStyles{style, 0}; };
 }
 
+// The creators receive the extended style but do not pass it on.
+std::unique_ptr<WindowHandle> createHtmlControl(DWORD style, DWORD, zuq::ui::WindowPlacement const& placement,
+                                                HWND parent, int id)
+{
+    return HtmlControlImpl::create(style, &placement, CWnd::FromHandle(parent), static_cast<UINT>(id));
+}
+
 struct CreationFlag
 {
     unsigned flag;
@@ -133,6 +141,7 @@ void WindowInterfaceFactory::vClassMapInit() const
         {"DateTimePicker", {L"SysDateTimePick32", {}, {}}},
         {"SplitterControl", {L"SplitterControl", fixed(0), {}}},
         {"Trackbar", {L"msctls_trackbar32", fixed(WS_TABSTOP), {}}},
+        {"HtmlControl", {L"", fixed(WS_BORDER | WS_TABSTOP), createHtmlControl}},
     };
 }
 

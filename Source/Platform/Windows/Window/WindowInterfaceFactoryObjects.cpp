@@ -2,6 +2,7 @@
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 
 #include "Core/Assert/Assert.h"
+#include "Platform/Windows/Window/Controls/HtmlControl/HtmlControl.h"
 #include "Platform/Windows/Window/Controls/TreeControl/TreeControl.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControl.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlHeader.h"
@@ -25,6 +26,7 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     case WindowClass::header: return std::make_unique<ListControlHeader>();
     case WindowClass::dialog: return std::make_unique<Dialog>();
     case WindowClass::treeControl: return std::make_unique<TreeControl<Window, DialogControl>>();
+    case WindowClass::htmlControl: return std::make_unique<HtmlControl>();
     case WindowClass::groupBox:
     case WindowClass::staticText:
     case WindowClass::spin: return std::make_unique<DialogControl<Window>>();
