@@ -9,6 +9,7 @@
 #include "Ui/Controls/DateTimePicker.h"
 #include "Ui/Controls/EditBox.h"
 #include "Ui/Controls/ImageControl.h"
+#include "Ui/Controls/LinkControl.h"
 #include "Ui/Controls/ListBox.h"
 #include "Ui/Controls/ListControl.h"
 #include "Ui/Controls/OwnerDrawControl.h"
@@ -59,6 +60,7 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     case WindowClass::groupBox:
     case WindowClass::spin: return std::make_shared<SpinControl>();
     case WindowClass::splitter: return std::make_shared<SplitterControl>();
+    case WindowClass::linkControl: return std::make_shared<LinkControl>();
     default: return std::make_shared<Window>();
     }
 }

@@ -3,6 +3,7 @@
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 
 #include "Core/Assert/Assert.h"
+#include "Platform/Windows/Window/Controls/LinkControl/LinkControlImpl.h"
 
 #include <typeinfo>
 
@@ -95,6 +96,13 @@ std::function<WindowStyles(unsigned)> fixed(DWORD style)
     return [style](unsigned) { return WindowStyles{style, 0}; };
 }
 
+std::unique_ptr<WindowHandle> createLinkControl(DWORD style, DWORD, zuq::ui::WindowPlacement const& placement,
+                                                HWND parent, int id)
+{
+    return LinkControlImpl::pCreate(style, placement.x, placement.y, static_cast<int>(placement.width),
+                                    static_cast<int>(placement.height), parent, id);
+}
+
 struct CreationFlag
 {
     unsigned flag;
@@ -132,6 +140,7 @@ void WindowInterfaceFactory::vClassMapInit() const
         {"SpinControl", {L"msctls_updown32", fixed(WS_TABSTOP), {}}},
         {"DateTimePicker", {L"SysDateTimePick32", {}, {}}},
         {"SplitterControl", {L"SplitterControl", fixed(0), {}}},
+        {"LinkControl", {L"", fixed(WS_TABSTOP), createLinkControl}},
         {"Trackbar", {L"msctls_trackbar32", fixed(WS_TABSTOP), {}}},
     };
 }
