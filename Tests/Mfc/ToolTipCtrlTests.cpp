@@ -13,8 +13,8 @@ namespace
 
 constexpr COLORREF s_labelColour = RGB(0, 200, 0);
 CSize const s_labelSize{120, 30};
-// Border and margin on each side of the label.
-constexpr int s_frame = 5;
+// The margin on each side of the label, inside the window's frame.
+constexpr int s_margin = 4;
 
 // A tooltip whose label is a green block of a size of its own.
 class BlockToolTip : public CMFCToolTipCtrl
@@ -74,15 +74,15 @@ TEST_F(ToolTipCtrlTest, TheTipTakesTheSizeItsLabelMeasuresAndPaintsItThere)
     BlockToolTip tip;
     ASSERT_TRUE(showOverTheTool(tip));
     EXPECT_GT(tip.measured, 0);
-    RECT window{};
-    GetWindowRect(tip.m_hWnd, &window);
-    EXPECT_EQ(window.right - window.left, s_labelSize.cx + 2 * s_frame);
-    EXPECT_EQ(window.bottom - window.top, s_labelSize.cy + 2 * s_frame);
+    RECT client{};
+    GetClientRect(tip.m_hWnd, &client);
+    EXPECT_EQ(client.right, s_labelSize.cx + 2 * s_margin);
+    EXPECT_EQ(client.bottom, s_labelSize.cy + 2 * s_margin);
     ScreenCapture const screen(tip.m_hWnd);
     EXPECT_GT(tip.drawn, 0);
-    EXPECT_EQ(screen.at(s_frame + 1, s_frame + 1), s_labelColour);
-    EXPECT_EQ(screen.at(s_frame - 2, s_frame - 2), GetGlobalData()->clrInfoBk) << "the margin";
-    EXPECT_EQ(screen.at(0, 0), GetGlobalData()->clrInfoText) << "the border";
+    EXPECT_EQ(screen.at(s_margin, s_margin), s_labelColour);
+    EXPECT_EQ(screen.at(s_margin + s_labelSize.cx - 1, s_margin + s_labelSize.cy - 1), s_labelColour);
+    EXPECT_EQ(screen.at(s_margin - 1, s_margin - 1), GetGlobalData()->clrInfoBk) << "the margin";
 }
 
 TEST_F(ToolTipCtrlTest, ADescriptionBelowTheLabelMakesTheTipTaller)
@@ -90,9 +90,9 @@ TEST_F(ToolTipCtrlTest, ADescriptionBelowTheLabelMakesTheTipTaller)
     BlockToolTip tip;
     tip.SetDescription(L"More words");
     ASSERT_TRUE(showOverTheTool(tip));
-    RECT window{};
-    GetWindowRect(tip.m_hWnd, &window);
-    EXPECT_GT(window.bottom - window.top, s_labelSize.cy + 2 * s_frame + 4);
+    RECT client{};
+    GetClientRect(tip.m_hWnd, &client);
+    EXPECT_GT(client.bottom, s_labelSize.cy + 3 * s_margin);
 
     CMFCToolTipInfo params;
     params.m_bDrawDescription = FALSE;

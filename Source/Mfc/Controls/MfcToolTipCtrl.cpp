@@ -10,7 +10,6 @@ namespace
 
 // Space between the border and the text, and between label and description.
 constexpr int s_textMargin = 4;
-constexpr int s_borderWidth = 1;
 // Measuring happens in a rectangle this large when nothing bounds it.
 constexpr int s_unbounded = 0x7FFF;
 
@@ -60,10 +59,9 @@ CMFCToolTipCtrl::Layout CMFCToolTipCtrl::measure(CDC& dc)
         int const width = m_Params.m_nMaxDescrWidth > 0 ? m_Params.m_nMaxDescrWidth : s_unbounded;
         layout.description = OnDrawDescription(&dc, CRect(0, 0, width, s_unbounded), TRUE);
     }
-    int const frame = 2 * (s_borderWidth + s_textMargin);
     int const gap = layout.description.cy > 0 ? s_textMargin : 0;
-    layout.window = CSize(std::max(layout.label.cx, layout.description.cx) + frame,
-                          layout.label.cy + gap + layout.description.cy + frame);
+    layout.client = CSize(std::max(layout.label.cx, layout.description.cx) + 2 * s_textMargin,
+                          layout.label.cy + gap + layout.description.cy + 2 * s_textMargin);
     return layout;
 }
 
@@ -74,9 +72,13 @@ void CMFCToolTipCtrl::onWindowPosChanging(WINDOWPOS& position)
     if ((position.flags & SWP_NOSIZE) != 0)
         return;
     CClientDC dc(this);
-    CSize const size = measure(dc).window;
-    position.cx = size.cx;
-    position.cy = size.cy;
+    CSize const client = measure(dc).client;
+    // The tooltip's frame (WS_BORDER, which it always has) comes around it.
+    CRect window(0, 0, client.cx, client.cy);
+    ::AdjustWindowRectEx(window, GetStyle(), FALSE,
+                         static_cast<DWORD>(::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE)));
+    position.cx = window.Width();
+    position.cy = window.Height();
 }
 
 void CMFCToolTipCtrl::onPaint()
@@ -86,12 +88,11 @@ void CMFCToolTipCtrl::onPaint()
     GetClientRect(client);
     Layout const layout = measure(dc);
     OnFillBackground(&dc, client);
-    OnDrawBorder(&dc, client);
 
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(orDefault(m_Params.m_clrText, GetGlobalData()->clrInfoText));
     CRect text = client;
-    text.DeflateRect(s_borderWidth + s_textMargin, s_borderWidth + s_textMargin);
+    text.DeflateRect(s_textMargin, s_textMargin);
     CRect label = text;
     label.bottom = label.top + layout.label.cy;
     OnDrawLabel(&dc, label, FALSE);
@@ -128,10 +129,4 @@ CSize CMFCToolTipCtrl::OnDrawDescription(CDC* dc, CRect rect, BOOL calcOnly)
 void CMFCToolTipCtrl::OnFillBackground(CDC* dc, CRect rect)
 {
     dc->FillSolidRect(rect, orDefault(m_Params.m_clrFill, GetGlobalData()->clrInfoBk));
-}
-
-void CMFCToolTipCtrl::OnDrawBorder(CDC* dc, CRect rect)
-{
-    CBrush border(orDefault(m_Params.m_clrBorder, GetGlobalData()->clrInfoText));
-    ::FrameRect(dc->m_hDC, rect, border);
 }

@@ -9,7 +9,7 @@
 class CDC;
 
 // How a CMFCToolTipCtrl looks. CLR_DEFAULT stands for the system's tooltip
-// colours.
+// colours. The border is the window's own frame (tooltips always have one).
 struct ZUQ_MFC_API CMFCToolTipInfo
 {
     // The label is bold when a description is drawn below it.
@@ -20,12 +20,11 @@ struct ZUQ_MFC_API CMFCToolTipInfo
     int m_nMaxDescrWidth = 0;
     COLORREF m_clrFill = CLR_DEFAULT;
     COLORREF m_clrText = CLR_DEFAULT;
-    COLORREF m_clrBorder = CLR_DEFAULT;
 };
 
 // A tooltip control that measures and paints its text itself: when it is
 // shown it takes the size that OnDrawLabel (and OnDrawDescription) measure,
-// and it paints background, border, label and description through the
+// and it paints background, label and description through the
 // virtual functions below. The label is the tooltip's current text (its
 // window text); the description is set here. Sizes are device pixels of the
 // tooltip's DC. UI thread only.
@@ -48,7 +47,6 @@ protected:
     virtual CSize OnDrawLabel(CDC* dc, CRect rect, BOOL calcOnly);
     virtual CSize OnDrawDescription(CDC* dc, CRect rect, BOOL calcOnly);
     virtual void OnFillBackground(CDC* dc, CRect rect);
-    virtual void OnDrawBorder(CDC* dc, CRect rect);
     // A tooltip of a ribbon button draws no prefix characters; this layer
     // has no ribbon, so none is.
     virtual BOOL IsRibbonButtonTip() const { return FALSE; }
@@ -63,7 +61,7 @@ private:
     {
         CSize label;
         CSize description;
-        CSize window;
+        CSize client;
     };
     Layout measure(CDC& dc);
     void onPaint();

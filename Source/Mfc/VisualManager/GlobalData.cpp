@@ -3,7 +3,10 @@
 namespace
 {
 
-// The colour of a visited link: the browsers' purple.
+// Links keep the classic link colours: the system's hot-tracking colour is a
+// hover background in some themes (Wine's light theme answers a pale grey).
+constexpr COLORREF s_linkColour = RGB(0, 102, 204);
+constexpr COLORREF s_hoveredLinkColour = RGB(0, 51, 153);
 constexpr COLORREF s_visitedLinkColour = RGB(128, 0, 128);
 
 // Replaces `font` with one made from `logFont`; without a new one the old
@@ -43,8 +46,8 @@ void CGlobalData::UpdateSysColors()
     clrGrayText = GetSysColor(COLOR_GRAYTEXT);
     clrInfoBk = GetSysColor(COLOR_INFOBK);
     clrInfoText = GetSysColor(COLOR_INFOTEXT);
-    clrHotLinkNormalText = GetSysColor(COLOR_HOTLIGHT);
-    clrHotLinkHoveredText = GetSysColor(COLOR_HIGHLIGHT);
+    clrHotLinkNormalText = s_linkColour;
+    clrHotLinkHoveredText = s_hoveredLinkColour;
     clrHotLinkVisitedText = s_visitedLinkColour;
 }
 

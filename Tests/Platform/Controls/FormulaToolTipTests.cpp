@@ -149,22 +149,21 @@ TEST_F(FormulaToolTipTest, TheFormulaTooltipsIndexIsLowered)
 
     ScreenCapture const screen(tip.m_hWnd);
     COLORREF const background = GetGlobalData()->clrInfoBk;
-    constexpr int frame = 5; // border and margin
+    constexpr int margin = 4; // inside the window's frame
     HDC const dc = GetDC(tip.m_hWnd);
     HGDIOBJ const old = SelectObject(dc, GetGlobalData()->fontTooltip.m_hObject);
     SIZE normal{};
     GetTextExtentPoint32W(dc, L"R", 1, &normal);
     SelectObject(dc, old);
     ReleaseDC(tip.m_hWnd, dc);
-    // Inside the border; the raised R may reach into the margin.
-    int const bottom = screen.height() - 1;
-    RECT const base = screen.inkBounds(background, {1, 1, frame + normal.cx, bottom});
-    RECT const index = screen.inkBounds(background, {frame + normal.cx, 1, screen.width() - 1, bottom});
+    // The raised R may reach into the margin.
+    RECT const base = screen.inkBounds(background, {0, 0, margin + normal.cx, screen.height()});
+    RECT const index = screen.inkBounds(background, {margin + normal.cx, 0, screen.width(), screen.height()});
     ASSERT_GT(base.bottom, base.top) << "R is drawn";
     ASSERT_GT(index.bottom, index.top) << "x is drawn";
     EXPECT_GT(index.bottom, base.bottom) << "the index stands lower";
     EXPECT_LT(base.top, index.top);
-    EXPECT_LT(screen.width(), 2 * frame + 3 * normal.cx) << "the marker is not drawn";
+    EXPECT_LT(screen.width(), 2 * margin + 3 * normal.cx) << "the marker is not drawn";
 
     moveMouse(parentWindow(), {380, 280});
     toolWindow.Detach();
