@@ -46,7 +46,7 @@ void CMFCLinkCtrl::drawLinkText(CDC& dc, CRect const& rect, COLORREF colour)
     dc.SetTextColor(colour);
     dc.SetBkMode(TRANSPARENT);
     CRect text = rect;
-    dc.DrawText(GetWindowText(), text, textFormat());
+    dc.DrawText(GetWindowText(), text, chooseTextFormat());
     dc.SelectObject(previous);
 }
 
@@ -56,7 +56,7 @@ CFont* CMFCLinkCtrl::selectLinkFont(CDC& dc)
                                               : SelectFont(&dc);
 }
 
-UINT CMFCLinkCtrl::textFormat() const
+UINT CMFCLinkCtrl::chooseTextFormat() const
 {
     return m_bMultilineText ? DT_WORDBREAK : DT_SINGLELINE;
 }
@@ -65,7 +65,7 @@ void CMFCLinkCtrl::OnDrawFocusRect(CDC* dc, CRect const& rect)
 {
     CFont* const previous = selectLinkFont(*dc);
     CRect text = rect;
-    dc->DrawText(GetWindowText(), text, textFormat() | DT_CALCRECT);
+    dc->DrawText(GetWindowText(), text, chooseTextFormat() | DT_CALCRECT);
     dc->SelectObject(previous);
     text.InflateRect(s_focusMargin, s_focusMargin);
     text.right = std::min(text.right, rect.right);

@@ -44,7 +44,7 @@ protected:
 
 private:
     CFont* selectLinkFont(CDC& dc);
-    UINT textFormat() const;
+    UINT chooseTextFormat() const;
 
     std::wstring m_strURL;
     std::wstring m_strPrefix;

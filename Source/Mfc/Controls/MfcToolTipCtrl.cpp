@@ -13,7 +13,7 @@ constexpr int s_textMargin = 4;
 // Measuring happens in a rectangle this large when nothing bounds it.
 constexpr int s_unbounded = 0x7FFF;
 
-COLORREF orDefault(COLORREF colour, COLORREF fallback)
+COLORREF pickColour(COLORREF colour, COLORREF fallback)
 {
     return colour == CLR_DEFAULT ? fallback : colour;
 }
@@ -90,7 +90,7 @@ void CMFCToolTipCtrl::onPaint()
     OnFillBackground(&dc, client);
 
     dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(orDefault(m_Params.m_clrText, GetGlobalData()->clrInfoText));
+    dc.SetTextColor(pickColour(m_Params.m_clrText, GetGlobalData()->clrInfoText));
     CRect text = client;
     text.DeflateRect(s_textMargin, s_textMargin);
     CRect label = text;
@@ -128,5 +128,5 @@ CSize CMFCToolTipCtrl::OnDrawDescription(CDC* dc, CRect rect, BOOL calcOnly)
 
 void CMFCToolTipCtrl::OnFillBackground(CDC* dc, CRect rect)
 {
-    dc->FillSolidRect(rect, orDefault(m_Params.m_clrFill, GetGlobalData()->clrInfoBk));
+    dc->FillSolidRect(rect, pickColour(m_Params.m_clrFill, GetGlobalData()->clrInfoBk));
 }
