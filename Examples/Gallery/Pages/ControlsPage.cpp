@@ -3,6 +3,7 @@
 #include "GalleryFactory.h"
 
 #include "Platform/Windows/Window/Controls/ComboBox/ComboBoxImpl.h"
+#include "Platform/Windows/Window/Controls/ToolTip/ToolTip.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Controls/CheckBox.h"
@@ -10,6 +11,7 @@
 #include "Ui/Controls/DateTimePicker.h"
 #include "Ui/Controls/EditBox.h"
 #include "Ui/Controls/HtmlControl.h"
+#include "Ui/Controls/LinkControl.h"
 #include "Ui/Controls/ListBox.h"
 #include "Ui/Controls/SplitButton.h"
 #include "Ui/Dialog/Dialog.h"
@@ -43,6 +45,7 @@ struct PageState
 {
     std::shared_ptr<zuq::ui::Dialog> dialog;
     std::vector<std::shared_ptr<zuq::ui::Window>> controls;
+    std::unique_ptr<zuq::platform::windows::ToolTip> formulaTip;
 };
 
 std::map<HWND, PageState>& livePages()
@@ -146,6 +149,33 @@ void addTextControls(PageState& page, HWND hwnd, ShowEvent const& show)
         html->htmlControlInterface()->navigate("about:blank");
 }
 
+void addLinkAndFormula(PageState& page, HWND hwnd, ShowEvent const& show)
+{
+    if (auto link = make<zuq::ui::LinkControl>(page, hwnd, "LinkControl", 0, {10, 280, 200, 22}, 110,
+                                               "Open the project's site"))
+    {
+        link->setURLPrefix("https://");
+        link->setURL("example.org");
+        // The gallery only reports the click; the address stays shut.
+        link->openLinkEvent.add(
+            [show](auto&)
+            {
+                show("link clicked: https://example.org");
+                return false;
+            });
+    }
+    auto const label = make<zuq::ui::StaticControlBase>(page, hwnd, "StaticControl", 0, {220, 282, 160, 20},
+                                                        111, "Resistance R with index x");
+    page.formulaTip = std::make_unique<zuq::platform::windows::ToolTip>();
+    if (label && page.formulaTip->Create(CWnd::FromHandle(hwnd)))
+    {
+        HWND const labelWindow = WindowHandle::hWndFromHandle(label->getInterface().getWindowHandle());
+        // A static control passes the mouse through unless it notifies.
+        SetWindowLongPtrW(labelWindow, GWL_STYLE, GetWindowLongPtrW(labelWindow, GWL_STYLE) | SS_NOTIFY);
+        page.formulaTip->AddTool(CWnd::FromHandle(labelWindow), L"[formula1]Rx");
+    }
+}
+
 } // namespace
 
 HWND createControlsPage(HWND parent, HINSTANCE instance, ShowEvent showEvent)
@@ -166,6 +196,7 @@ HWND createControlsPage(HWND parent, HINSTANCE instance, ShowEvent showEvent)
     addButtons(page, hwnd, showEvent);
     addLists(page, hwnd, showEvent);
     addTextControls(page, hwnd, showEvent);
+    addLinkAndFormula(page, hwnd, showEvent);
     page.dialog->destroyedEvent.add(
         [hwnd](auto&)
         {

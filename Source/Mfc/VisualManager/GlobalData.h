@@ -19,8 +19,20 @@ public:
     COLORREF clrHilite = 0;
     COLORREF clrTextHilite = 0;
     COLORREF clrGrayText = 0;
-    // The font of dialogs and messages (the system's message font).
+    // Tooltip background and text.
+    COLORREF clrInfoBk = 0;
+    COLORREF clrInfoText = 0;
+    // Links: not yet opened, under the mouse, opened.
+    COLORREF clrHotLinkNormalText = 0;
+    COLORREF clrHotLinkHoveredText = 0;
+    COLORREF clrHotLinkVisitedText = 0;
+    // The font of dialogs and messages (the system's message font), and the
+    // same underlined and bold.
     CFont fontRegular;
+    CFont fontUnderline;
+    CFont fontBold;
+    // The font of tooltips (the system's status font).
+    CFont fontTooltip;
 
     CGlobalData();
     CGlobalData(CGlobalData const&) = delete;

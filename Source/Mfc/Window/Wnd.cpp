@@ -132,4 +132,6 @@ std::wstring CWnd::GetWindowText() const
     return text;
 }
 
+void CWnd::PreSubclassWindow() {}
+
 void CWnd::PostNcDestroy() {}

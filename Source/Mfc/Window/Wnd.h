@@ -124,6 +124,10 @@ public:
     void SetWindowText(std::wstring const& text) { ::SetWindowTextW(m_hWnd, text.c_str()); }
 
 protected:
+    // Called once this object has subclassed its window (SubclassWindow, or
+    // Create before the first message), so that a kind of window can adjust
+    // the window's styles to itself.
+    virtual void PreSubclassWindow();
     // Called after the window of a subclassed object is gone (the object is
     // already released). An object may delete itself here.
     virtual void PostNcDestroy();

@@ -1,5 +1,6 @@
 #include "Mfc/Window/Wnd.h"
 
+#include "Mfc/Support/FaultGuard.h"
 #include "Mfc/Window/WndProcedure.h"
 
 #include <utility>
@@ -41,7 +42,15 @@ void registerPlainClass()
 LRESULT CALLBACK creationHook(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HCBT_CREATEWND && s_creating != nullptr)
-        WndProcedure::subclass(*std::exchange(s_creating, nullptr), reinterpret_cast<HWND>(wParam));
+    {
+        // A hook is a Windows boundary: the object's adjustment may throw.
+        zuq::mfc::guardWindowsCall(false,
+                                   [&]
+                                   {
+                                       return WndProcedure::subclass(*std::exchange(s_creating, nullptr),
+                                                                     reinterpret_cast<HWND>(wParam));
+                                   });
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 

@@ -10,7 +10,9 @@ struct WndProcedure
 {
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+    // Chains the object's procedure, then lets it adjust the window.
     static bool subclass(CWnd& window, HWND hwnd);
+    static bool chain(CWnd& window, HWND hwnd);
     static void unsubclass(CWnd& window);
     // Unties the object from its window without touching the chain.
     static void release(CWnd& window);

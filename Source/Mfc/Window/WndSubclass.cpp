@@ -88,6 +88,14 @@ LRESULT WndProcedure::passThrough(WNDPROC previous, HWND hwnd, UINT message, WPA
 
 bool WndProcedure::subclass(CWnd& window, HWND hwnd)
 {
+    if (!chain(window, hwnd))
+        return false;
+    window.PreSubclassWindow();
+    return true;
+}
+
+bool WndProcedure::chain(CWnd& window, HWND hwnd)
+{
     if (window.m_hWnd != nullptr || IsWindow(hwnd) == FALSE || !WndMap::addPermanent(hwnd, &window))
         return false;
     window.m_hWnd = hwnd;

@@ -10,6 +10,7 @@
 #include "Ui/Controls/EditBox.h"
 #include "Ui/Controls/HtmlControl.h"
 #include "Ui/Controls/ImageControl.h"
+#include "Ui/Controls/LinkControl.h"
 #include "Ui/Controls/ListBox.h"
 #include "Ui/Controls/ListControl.h"
 #include "Ui/Controls/OwnerDrawControl.h"
@@ -63,6 +64,7 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     case WindowClass::splitter: return std::make_shared<SplitterControl>();
     case WindowClass::propertyGrid: return std::make_shared<PropertyGridControl>();
     case WindowClass::htmlControl: return std::make_shared<HtmlControl>();
+    case WindowClass::linkControl: return std::make_shared<LinkControl>();
     default: return std::make_shared<Window>();
     }
 }

@@ -1,5 +1,6 @@
 #include "PlatformFixture.h"
 
+#include "Platform/Windows/Window/Controls/LinkControl/LinkControl.h"
 #include "Ui/Window/LabelEditState.h"
 
 #include <typeinfo>
@@ -56,7 +57,12 @@ TEST_F(FactoryTest, ClassStylesBecomeWin32Styles)
     auto const listBox = stylesOf("ListBox", 3).first;
     EXPECT_EQ(listBox & (LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | LBS_NOSEL | LBS_HASSTRINGS),
               static_cast<DWORD>(LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | LBS_HASSTRINGS));
-    EXPECT_EQ(factory().classNameMap().size(), 18u);
+    // The link control's button is made by a creator of its own.
+    auto const& link = factory().classNameMap().at("LinkControl");
+    EXPECT_TRUE(link.className.empty());
+    EXPECT_TRUE(link.creator);
+    EXPECT_EQ(link.styles(0).style, static_cast<std::uint32_t>(WS_TABSTOP));
+    EXPECT_EQ(factory().classNameMap().size(), 19u);
 }
 
 TEST_F(FactoryTest, PopupFlagMakesAResizablePopupWithoutAnId)
@@ -106,6 +112,9 @@ TEST_F(FactoryTest, PlatformObjectsByWindowClass)
         EXPECT_EQ(typeid(*object), typeid(DialogControl<Window>));
         EXPECT_EQ(object->getState(), zuq::ui::WindowInterface::detached);
     }
+    auto const link = factory().pWindowInterface(WindowClass::linkControl);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(typeid(*link), typeid(zuq::platform::windows::LinkControl));
     expectAssert("Unknown window class.");
     EXPECT_EQ(factory().pWindowInterface(WindowClass::tabControl), nullptr);
     expectAssert("ChmControl not implemented at Core level.");

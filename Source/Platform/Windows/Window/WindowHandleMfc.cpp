@@ -3,15 +3,16 @@
 
 #include "Mfc/Window/BasePane.h"
 #include "Mfc/Window/MdiFrameWndEx.h"
+#include "Platform/Windows/Window/Controls/LinkControl/LinkControlImpl.h"
 
 namespace zuq::platform::windows
 {
 
-bool WindowHandle::isLinkControlWindow(HWND)
+bool WindowHandle::isLinkControlWindow(HWND hwnd)
 {
     // Link controls are the only owner-drawn buttons with a permanent MFC
-    // object of their own kind; no such kind is registered yet.
-    return false;
+    // object of their own kind.
+    return dynamic_cast<LinkControlImpl*>(CWnd::FromHandlePermanent(hwnd)) != nullptr;
 }
 
 bool WindowHandle::isMdiFrameWindow(HWND hwnd)

@@ -4,6 +4,7 @@
 
 #include "Core/Assert/Assert.h"
 #include "Platform/Windows/Window/Controls/HtmlControl/HtmlControlImpl.h"
+#include "Platform/Windows/Window/Controls/LinkControl/LinkControlImpl.h"
 
 #include <typeinfo>
 
@@ -103,6 +104,13 @@ std::unique_ptr<WindowHandle> createHtmlControl(DWORD style, DWORD, zuq::ui::Win
     return HtmlControlImpl::create(style, &placement, CWnd::FromHandle(parent), static_cast<UINT>(id));
 }
 
+std::unique_ptr<WindowHandle> createLinkControl(DWORD style, DWORD, zuq::ui::WindowPlacement const& placement,
+                                                HWND parent, int id)
+{
+    return LinkControlImpl::pCreate(style, placement.x, placement.y, static_cast<int>(placement.width),
+                                    static_cast<int>(placement.height), parent, id);
+}
+
 struct CreationFlag
 {
     unsigned flag;
@@ -140,6 +148,7 @@ void WindowInterfaceFactory::vClassMapInit() const
         {"SpinControl", {L"msctls_updown32", fixed(WS_TABSTOP), {}}},
         {"DateTimePicker", {L"SysDateTimePick32", {}, {}}},
         {"SplitterControl", {L"SplitterControl", fixed(0), {}}},
+        {"LinkControl", {L"", fixed(WS_TABSTOP), createLinkControl}},
         {"Trackbar", {L"msctls_trackbar32", fixed(WS_TABSTOP), {}}},
         {"HtmlControl", {L"", fixed(WS_BORDER | WS_TABSTOP), createHtmlControl}},
     };

@@ -3,6 +3,7 @@
 
 #include "Core/Assert/Assert.h"
 #include "Platform/Windows/Window/Controls/HtmlControl/HtmlControl.h"
+#include "Platform/Windows/Window/Controls/LinkControl/LinkControl.h"
 #include "Platform/Windows/Window/Controls/TreeControl/TreeControl.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControl.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlHeader.h"
@@ -30,6 +31,7 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     case WindowClass::groupBox:
     case WindowClass::staticText:
     case WindowClass::spin: return std::make_unique<DialogControl<Window>>();
+    case WindowClass::linkControl: return std::make_unique<LinkControl>();
     case WindowClass::pushButton:
     case WindowClass::splitButton:
     case WindowClass::radioButton:

@@ -59,6 +59,14 @@ public:
     // zero or below. A null notification does nothing.
     static void vOnSpinUpDown(NMUPDOWN* notification);
 
+    // Controls that are MFC windows of their own (link controls): the
+    // control of `controlId` handles the message in its WindowProc, and its
+    // answer is the message's. No value when the control is none of them.
+    static std::optional<LRESULT> iProcessMfcWindowMessage(HWND dialog, int controlId, UINT message,
+                                                           WPARAM wParam, LPARAM lParam);
+    // The same question without sending anything.
+    static bool boIsMessageToBeProcessedByMfcWindow(HWND dialog, int controlId);
+
     // Owner drawing and measuring.
     static INT_PTR iOnDrawItem(HWND dialog, WPARAM wParam, DRAWITEMSTRUCT* item);
     static void vOnDrawItemPreProcess(HWND dialog, OwnerDrawData& record,

@@ -80,9 +80,11 @@ void onCheckBoxClicked(HWND control)
 
 } // namespace
 
-LRESULT DialogCallback::iOnWmCommand(HWND, std::shared_ptr<zuq::ui::Dialog> uiDialog, WPARAM wParam,
+LRESULT DialogCallback::iOnWmCommand(HWND dialog, std::shared_ptr<zuq::ui::Dialog> uiDialog, WPARAM wParam,
                                      LPARAM lParam)
 {
+    if (auto const answer = iProcessMfcWindowMessage(dialog, LOWORD(wParam), WM_COMMAND, wParam, lParam))
+        return *answer;
     auto const control = reinterpret_cast<HWND>(lParam);
     if (HIWORD(wParam) == BN_CLICKED)
         vOnWmCommandCheckBoxTriStateReset(wParam, control);

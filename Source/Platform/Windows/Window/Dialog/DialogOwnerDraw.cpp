@@ -115,11 +115,14 @@ void applyListViewItemHeightFloor(MEASUREITEMSTRUCT& item)
 
 } // namespace
 
-INT_PTR DialogCallback::iOnDrawItem(HWND dialog, WPARAM, DRAWITEMSTRUCT* item)
+INT_PTR DialogCallback::iOnDrawItem(HWND dialog, WPARAM wParam, DRAWITEMSTRUCT* item)
 {
     if (item == nullptr)
         return 1;
     OwnerDrawData record(item);
+    if (auto const answer = iProcessMfcWindowMessage(dialog, static_cast<int>(item->CtlID), WM_DRAWITEM,
+                                                     wParam, reinterpret_cast<LPARAM>(item)))
+        return *answer;
     auto uiWindow = getUiWindowFromHandle(item->hwndItem);
     if (isPreDrawnType(item->CtlType))
         vOnDrawItemPreProcess(dialog, record, uiWindow);
