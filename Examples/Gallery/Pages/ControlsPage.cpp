@@ -145,7 +145,7 @@ void addTextControls(PageState& page, HWND hwnd, ShowEvent const& show)
         noon.tm_hour = 12;
         picker->setDateTime(zuq::datetime::DateTime(noon));
     }
-    if (auto html = make<zuq::ui::HtmlControl>(page, hwnd, "HtmlControl", 0, {10, 280, 370, 90}, 110))
+    if (auto html = make<zuq::ui::HtmlControl>(page, hwnd, "HtmlControl", 0, {10, 314, 370, 90}, 113))
         html->htmlControlInterface()->navigate("about:blank");
 }
 
