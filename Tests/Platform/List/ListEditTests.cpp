@@ -100,6 +100,7 @@ TEST_F(ListEditTest, EachEditorKindShowsItsWindowsAndReportsItsResult)
         std::function<void()> act;
         std::string text;
         std::optional<std::size_t> index;
+        bool accepted = true;
     };
     Case const cases[] = {
         {LabelEditType::editBox, 1, L"Edit", false, false, [] { typeText(L"new"); }, "new", {}},
@@ -127,6 +128,9 @@ TEST_F(ListEditTest, EachEditorKindShowsItsWindowsAndReportsItsResult)
          {}},
         // The cell's text is entry 1; Right takes the next.
         {LabelEditType::dropList, 1, L"ComboBox", false, false, [] { pressKey(VK_RIGHT); }, "", 2},
+        // "r0c1" is no entry: nothing is chosen, and Right takes the first.
+        {LabelEditType::dropList, 0, L"ComboBox", false, false, [] { pressKey(VK_RIGHT); }, "", 0},
+        {LabelEditType::dropList, 0, L"ComboBox", false, false, [] {}, "", 0, false},
         // A text that is none of the entries stays as it is.
         {LabelEditType::dropDown, 0, L"ComboBox", false, false, [] {}, "r0c1", {}},
     };
@@ -158,7 +162,7 @@ TEST_F(ListEditTest, EachEditorKindShowsItsWindowsAndReportsItsResult)
         c.act();
         pressKey(VK_RETURN);
         ASSERT_TRUE(waitForEnds(1));
-        EXPECT_TRUE(ends[0].accepted);
+        EXPECT_EQ(ends[0].accepted, c.accepted);
         EXPECT_EQ(ends[0].rows, std::vector<std::size_t>{c.row});
         EXPECT_EQ(ends[0].column, 1u);
         EXPECT_EQ(ends[0].type, c.type);
@@ -327,7 +331,11 @@ TEST_F(ListEditTest, TypingWidensTheEditBoxUpToTheListsRightEdge)
     RECT client{};
     GetClientRect(listHwnd(), &client);
     int const before = windowRectIn(listHwnd(), editor()).right;
-    typeText(L"wider and wider and wider and wider and wider and wider");
+    // While the text fits, it is shown from its first letter.
+    typeText(L"Apricot");
+    pumpMessages();
+    EXPECT_GE(static_cast<short>(LOWORD(SendMessageW(editor(), EM_POSFROMCHAR, 0, 0))), 0);
+    typeText(L" wider and wider and wider and wider and wider and wider");
     pumpMessages();
     RECT const after = windowRectIn(listHwnd(), editor());
     EXPECT_GT(after.right, before);
@@ -360,6 +368,15 @@ TEST_F(ListEditTest, AComboColumnOpensOnAClickAndChoosingAnEntryAccepts)
     EXPECT_TRUE(ends[0].accepted);
     EXPECT_EQ(ends[0].index, std::optional<std::size_t>{1});
     EXPECT_EQ(ends[0].rows, std::vector<std::size_t>{2});
+    // A click in the cell's last icon width opens the new editor's list at once.
+    RECT cell{};
+    ListView_GetSubItemRect(listHwnd(), 0, 1, LVIR_BOUNDS, &cell);
+    auto const iconWidth = static_cast<int>(factory().iconSize().first);
+    clickAtOnce(listHwnd(), POINT{cell.right - iconWidth, (cell.top + cell.bottom) / 2});
+    ASSERT_TRUE(waitFor([&] { return editor() != nullptr; }));
+    EXPECT_TRUE(SendMessageW(editor(), CB_GETDROPPEDSTATE, 0, 0));
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForEnds(2));
 }
 
 TEST_F(ListEditTest, AListDestroyedInMidEditIsFreed)
@@ -507,6 +524,37 @@ TEST_F(ListEditTest, InADialogEnterAndEscapeEndTheEditAndLeaveTheDialogOpen)
     uiDialog->cancelEvent.clear();
     DestroyWindow(dialog);
     factory().dialogs.clear();
+}
+
+TEST_F(ListEditTest, AFailedBeginRepairsEveryJumpBackForASecondThenNoMore)
+{
+    makeEditableList(2, 2);
+    control().setColumnWidthInPixels(0, 300);
+    control().setColumnWidthInPixels(1, 600);
+    ListView_Scroll(listHwnd(), 120, 0);
+    int const saved = GetScrollPos(listHwnd(), SB_HORZ);
+    ASSERT_GT(saved, 0);
+    NMHDR fromList{listHwnd(), 0, static_cast<UINT>(NM_CUSTOMDRAW)};
+    auto& processor =
+        zuq::platform::windows::ListControlNotificationProcessor::labelEditHorizontalScrollCheck;
+    type = LabelEditType::cancel;
+    control().selectItems({1}, true, true);
+    ASSERT_TRUE(focusWindow(listHwnd()));
+    pressKey(VK_F2);
+    ASSERT_TRUE(waitFor([&] { return begins.size() == 1; }));
+    auto const failed = std::chrono::steady_clock::now();
+    EXPECT_EQ(editor(), nullptr);
+    for (int jump = 0; jump < 2; ++jump)
+    {
+        ListView_Scroll(listHwnd(), -saved, 0);
+        processor(fromList);
+        EXPECT_EQ(GetScrollPos(listHwnd(), SB_HORZ), saved);
+    }
+    ASSERT_TRUE(
+        waitFor([&] { return std::chrono::steady_clock::now() - failed > std::chrono::milliseconds(1100); }));
+    ListView_Scroll(listHwnd(), -saved, 0);
+    processor(fromList);
+    EXPECT_EQ(GetScrollPos(listHwnd(), SB_HORZ), 0);
 }
 
 } // namespace zuq::test

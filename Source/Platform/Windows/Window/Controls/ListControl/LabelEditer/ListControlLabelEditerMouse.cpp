@@ -171,6 +171,16 @@ void ListControlLabelEditer::onEditorChanged()
         return;
     int const oldWidth = editor.right - editor.left;
     MoveWindow(m_editor, m_x, m_y, width, editor.bottom - editor.top, TRUE);
+    if (oldWidth < width)
+    {
+        // The edit box scrolled its text left while it was too narrow and
+        // does not scroll back when it widens: show it from its start.
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(m_editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        SendMessageW(m_editor, EM_SETSEL, 0, 0);
+        SendMessageW(m_editor, EM_SETSEL, start, end);
+    }
     if (oldWidth <= width)
         return;
     RECT const strip{m_x + width, m_y - 1, m_x + oldWidth + 1, m_y + (editor.bottom - editor.top) + 1};
