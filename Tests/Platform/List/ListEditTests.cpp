@@ -526,6 +526,33 @@ TEST_F(ListEditTest, InADialogEnterAndEscapeEndTheEditAndLeaveTheDialogOpen)
     factory().dialogs.clear();
 }
 
+TEST_F(ListEditTest, TheUsersOwnScrollToTheLeftIsNotUndone)
+{
+    makeEditableList(2, 2);
+    control().setColumnWidthInPixels(0, 300);
+    control().setColumnWidthInPixels(1, 600);
+    ListView_Scroll(listHwnd(), 120, 0);
+    ASSERT_GT(GetScrollPos(listHwnd(), SB_HORZ), 0);
+    editByKey(0, 1);
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForEnds(1));
+    // The list's own jump back would be repaired now; the user pages left.
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof(bar);
+    ASSERT_TRUE(GetScrollBarInfo(listHwnd(), OBJID_HSCROLL, &bar));
+    // Between the left arrow and the thumb.
+    int const arrow = GetSystemMetrics(SM_CXHSCROLL);
+    ASSERT_GT(bar.xyThumbTop, arrow + 2);
+    POINT track{bar.rcScrollBar.left + (arrow + bar.xyThumbTop) / 2,
+                (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
+    ScreenToClient(listHwnd(), &track);
+    clickAtOnce(listHwnd(), track);
+    ASSERT_TRUE(waitFor([&] { return GetScrollPos(listHwnd(), SB_HORZ) == 0; }));
+    NMHDR fromList{listHwnd(), 0, static_cast<UINT>(NM_CUSTOMDRAW)};
+    zuq::platform::windows::ListControlNotificationProcessor::labelEditHorizontalScrollCheck(fromList);
+    EXPECT_EQ(GetScrollPos(listHwnd(), SB_HORZ), 0);
+}
+
 TEST_F(ListEditTest, AFailedBeginRepairsEveryJumpBackForASecondThenNoMore)
 {
     makeEditableList(2, 2);

@@ -174,7 +174,7 @@ bool ListControlImpl::onLeftMouseButtonDown(unsigned keyFlags, zuq::ui::Position
     return true;
 }
 
-bool ListControlImpl::onScroll(bool, zuq::ui::ScrollCode code, ListControlData const& data)
+bool ListControlImpl::onScroll(bool vertical, zuq::ui::ScrollCode code, ListControlData const& data)
 {
     if (!isAttached(data))
         return true;
@@ -183,6 +183,11 @@ bool ListControlImpl::onScroll(bool, zuq::ui::ScrollCode code, ListControlData c
     if (factory != nullptr && factory->labelEditState().isActive() &&
         factory->labelEditState().getWindowHandle().isSame(data.handle))
         factory->labelEditState().stop(true);
+    // A sideways scroll of the user's own is not undone by the editor's
+    // repair, however long ago that was armed.
+    if (!vertical)
+        if (auto* const editer = ListControlLabelEditer::find())
+            editer->dropScrollRepair(data.hwnd());
     if (code == zuq::ui::ScrollCode::endScroll && isVirtual(data))
         InvalidateRect(data.hwnd(), nullptr, TRUE);
     return true;

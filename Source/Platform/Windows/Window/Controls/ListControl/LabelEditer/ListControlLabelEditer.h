@@ -88,6 +88,8 @@ public:
     void onListControlNotificationMessage(NMHDR& header);
     // A repair is pending for `list` (its saved scroll amount is not 0).
     bool hasScrollRepairPending(HWND list) const;
+    // The user scrolled `list` sideways: where it is now is where it stays.
+    void dropScrollRepair(HWND list);
 
     // The editer registered with the current factory; null without one.
     static ListControlLabelEditer* find();

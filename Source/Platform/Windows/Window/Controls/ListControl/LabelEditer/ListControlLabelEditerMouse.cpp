@@ -215,6 +215,16 @@ bool ListControlLabelEditer::hasScrollRepairPending(HWND list) const
     return m_savedScroll != 0 && list != nullptr && m_scrollList == list;
 }
 
+void ListControlLabelEditer::dropScrollRepair(HWND list)
+{
+    if (!hasScrollRepairPending(list))
+        return;
+    m_savedScroll = 0;
+    m_scrollList = nullptr;
+    m_stampSet = false;
+    m_stampNanoseconds = 0;
+}
+
 void ListControlLabelEditer::onListControlNotificationMessage(NMHDR& header)
 {
     if (m_savedScroll == 0)
