@@ -1,7 +1,9 @@
 // The in-place cell editor, driven by real keys and clicks.
 #include "ListEditFixture.h"
 
+#include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Window/Controls/LabelEditState.h"
+#include "Platform/Windows/Window/OwnerDrawData.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 
 #include <chrono>
@@ -524,6 +526,42 @@ TEST_F(ListEditTest, InADialogEnterAndEscapeEndTheEditAndLeaveTheDialogOpen)
     uiDialog->cancelEvent.clear();
     DestroyWindow(dialog);
     factory().dialogs.clear();
+}
+
+TEST_F(ListEditTest, TheComboEditorsEntriesAreDrawnByTheEditorAndNothingElseIs)
+{
+    using namespace zuq::platform::windows;
+    entries = {"red", "green"};
+    type = LabelEditType::dropList;
+    makeEditableList(1, 1);
+    editByKey(0, 0);
+    UniqueMemoryDc const dc(CreateCompatibleDC(nullptr));
+    UniqueBitmap const bitmap(CreateBitmap(40, 10, 1, 32, nullptr));
+    DcSelection const selected(dc.get(), bitmap.get());
+    struct Case
+    {
+        HWND window;
+        UINT state;
+        bool drawn;
+        int fill;
+    };
+    for (auto const c : {Case{editor(), ODS_SELECTED, true, COLOR_HIGHLIGHT},
+                         Case{editor(), 0, true, COLOR_WINDOW}, Case{listHwnd(), 0, false, COLOR_WINDOW}})
+    {
+        SetPixel(dc.get(), 39, 9, RGB(1, 2, 3));
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_COMBOBOX;
+        item.itemID = 1;
+        item.itemState = c.state;
+        item.hwndItem = c.window;
+        item.hDC = dc.get();
+        item.rcItem = RECT{0, 0, 40, 10};
+        OwnerDrawData const record(&item);
+        EXPECT_EQ(editer().onOwnerDraw(record), c.drawn);
+        EXPECT_EQ(GetPixel(dc.get(), 39, 9), c.drawn ? GetSysColor(c.fill) : RGB(1, 2, 3));
+    }
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForEnds(1));
 }
 
 TEST_F(ListEditTest, TheUsersOwnScrollToTheLeftIsNotUndone)
