@@ -6,7 +6,7 @@
 #include "Core/String/String.h"
 #include "Core/Utility/ScopeGuard.h"
 #include "Platform/Windows/Window/Controls/LabelEditState.h"
-#include "Platform/Windows/Window/Controls/ListControl/LabelEditer/LabelEditClock.h"
+#include "Platform/Windows/Window/Controls/ListControl/LabelEditer/LabelEditShared.h"
 
 #include "Ui/Factory/WindowInterfaceFactory.h"
 

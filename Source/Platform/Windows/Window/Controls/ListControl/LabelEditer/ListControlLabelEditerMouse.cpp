@@ -1,11 +1,10 @@
 // What reaches the cell editor from its list: clicks on cells, the editor
-// windows' commands, the drop list's drawing and the scroll repair.
+// windows' commands and the drop list's drawing.
 #include "Platform/Windows/Window/Controls/ListControl/LabelEditer/ListControlLabelEditer.h"
 
 #include "Core/Assert/Assert.h"
-#include "Core/Utility/ScopeGuard.h"
 #include "Platform/Windows/Window/Controls/LabelEditState.h"
-#include "Platform/Windows/Window/Controls/ListControl/LabelEditer/LabelEditClock.h"
+#include "Platform/Windows/Window/Controls/ListControl/LabelEditer/LabelEditShared.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlRows.h"
 #include "Platform/Windows/Window/OwnerDrawData.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
@@ -23,7 +22,6 @@ using zuq::ui::listlabeledit::LabelEditType;
 
 // The widening edit box measures at most this much of its text.
 constexpr int widthTextRoom = 256;
-constexpr int textMargin = 15;
 
 void selectGivenItemAndClearExisting(HWND list, int position)
 {
@@ -160,7 +158,7 @@ void ListControlLabelEditer::onEditorChanged()
         text[0] == L'\0'
             ? m_cueWidth
             : static_cast<int>(SendMessageW(m_list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text))) +
-                  textMargin;
+                  labeledit::textMargin;
     RECT editor{};
     GetWindowRect(m_editor, &editor);
     RECT client{};
@@ -208,54 +206,6 @@ bool ListControlLabelEditer::onOwnerDraw(OwnerDrawData const& ownerDrawData)
     TabbedTextOutW(item->hDC, item->rcItem.left, item->rcItem.top, text.c_str(),
                    static_cast<int>(std::max<LRESULT>(copied, 0)), 0, nullptr, 0);
     return true;
-}
-
-bool ListControlLabelEditer::hasScrollRepairPending(HWND list) const
-{
-    return m_savedScroll != 0 && list != nullptr && m_scrollList == list;
-}
-
-void ListControlLabelEditer::dropScrollRepair(HWND list)
-{
-    if (!hasScrollRepairPending(list))
-        return;
-    m_savedScroll = 0;
-    m_scrollList = nullptr;
-    m_stampSet = false;
-    m_stampNanoseconds = 0;
-}
-
-void ListControlLabelEditer::onListControlNotificationMessage(NMHDR& header)
-{
-    if (m_savedScroll == 0)
-        return;
-    if (m_stampSet && labeledit::steadyNanoseconds() - m_stampNanoseconds >= labeledit::nanosecondsPerSecond)
-    {
-        m_stampSet = false;
-        m_stampNanoseconds = 0;
-        m_savedScroll = 0;
-        m_scrollList = nullptr;
-        return;
-    }
-    HWND const sender = header.hwndFrom;
-    if (sender == nullptr)
-        return;
-    if (!assert::check(WindowHandle(sender).getWindowClass() == zuq::ui::WindowClass::listControl,
-                       "Not a list control window."))
-        return;
-    // Only the list whose position was saved is repaired.
-    if (sender != m_scrollList)
-        return;
-    if (GetScrollPos(sender, SB_HORZ) != 0 || s_repairRunning || header.code == LVN_BEGINSCROLL)
-        return;
-    s_repairRunning = true;
-    ScopeGuard const done([] { s_repairRunning = false; });
-    SendMessageW(sender, LVM_SCROLL, static_cast<WPARAM>(m_savedScroll), 0);
-    if (!m_stampSet)
-    {
-        m_savedScroll = 0;
-        m_scrollList = nullptr;
-    }
 }
 
 } // namespace zuq::platform::windows

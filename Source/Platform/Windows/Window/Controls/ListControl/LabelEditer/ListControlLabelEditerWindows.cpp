@@ -1,16 +1,14 @@
-// The editor windows over a cell: making them, and their window procedure.
+// The editor windows over a cell: what they show and where.
 #include "Platform/Windows/Window/Controls/ListControl/LabelEditer/ListControlLabelEditer.h"
 
 #include "Core/Assert/Assert.h"
 #include "Core/String/String.h"
-#include "Platform/Windows/Utility/ExceptionGuard.h"
 #include "Platform/Windows/Window/Controls/LabelEditState.h"
+#include "Platform/Windows/Window/Controls/ListControl/LabelEditer/LabelEditShared.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace zuq::platform::windows
 {
@@ -23,27 +21,11 @@ constexpr DWORD editStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
 constexpr DWORD buttonStyle = WS_CHILD | WS_VISIBLE;
 constexpr DWORD comboStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_HASSTRINGS;
 constexpr int buttonWidth = 25;
-constexpr int textMargin = 15;
 constexpr int cueMargin = 4;
 constexpr int dropHeightInCells = 10;
 // A cell text is read in pieces of this size until it fits.
 constexpr std::size_t textChunk = 1000;
 constexpr std::size_t longestText = std::size_t{1} << 24;
-
-// The editer and the previous procedure of each window it has subclassed.
-// Kept here rather than in the window's user data, which names the window's
-// platform object to everybody else.
-struct Subclassed
-{
-    ListControlLabelEditer* editer = nullptr;
-    WNDPROC previous = nullptr;
-};
-
-std::unordered_map<HWND, Subclassed>& subclassedWindows()
-{
-    static std::unordered_map<HWND, Subclassed> s_windows;
-    return s_windows;
-}
 
 std::wstring cellText(HWND list, int position, int column)
 {
@@ -178,7 +160,8 @@ bool ListControlLabelEditer::createEditBox(std::wstring const& text, bool readOn
     {
         RECT client{};
         GetClientRect(m_list, &client);
-        width = std::min(static_cast<int>(client.right) - m_x - 1, stringWidth(m_list, text) + textMargin);
+        width = std::min(static_cast<int>(client.right) - m_x - 1,
+                         stringWidth(m_list, text) + labeledit::textMargin);
         if (m_textsDiffer)
         {
             m_cueWidth = stringWidth(m_list, cueText()) + cueMargin;
@@ -223,96 +206,6 @@ bool ListControlLabelEditer::createComboBox(std::wstring const& text, std::vecto
     if (!match && !m_textsDiffer && m_type == LabelEditType::dropDown)
         SetWindowTextW(m_editor, text.c_str());
     return true;
-}
-
-void ListControlLabelEditer::subclass(HWND hwnd)
-{
-    auto& windows = subclassedWindows();
-    if (windows.contains(hwnd))
-        return;
-    auto const previous = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&labelEditControlWindowCallback)));
-    windows[hwnd] = Subclassed{this, previous};
-}
-
-void ListControlLabelEditer::onEditorDestroyed(HWND hwnd)
-{
-    if (hwnd == m_button)
-        m_button = nullptr;
-    if (hwnd != m_editor)
-        return;
-    // Destroyed from outside (with its list, say): the edit ends unreported.
-    m_editor = nullptr;
-    if (m_state->isActive() && m_state->getWindowClass() == zuq::ui::WindowClass::listControl)
-        m_state->vOnStopped();
-    reset();
-}
-
-LRESULT CALLBACK ListControlLabelEditer::labelEditControlWindowCallback(HWND hwnd, UINT message,
-                                                                        WPARAM wParam, LPARAM lParam)
-{
-    auto& windows = subclassedWindows();
-    auto const found = windows.find(hwnd);
-    if (found == windows.end())
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    auto const [editer, previous] = found->second;
-    if (message == WM_NCDESTROY)
-    {
-        windows.erase(found);
-        LRESULT const result = CallWindowProcW(previous, hwnd, message, wParam, lParam);
-        guardCall([&] { editer->onEditorDestroyed(hwnd); });
-        return result;
-    }
-    return guardCall(LRESULT{0},
-                     [&] { return editer->onEditorMessage(hwnd, message, wParam, lParam, previous); });
-}
-
-LRESULT ListControlLabelEditer::onEditorMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                                WNDPROC previous)
-{
-    switch (message)
-    {
-    case WM_KILLFOCUS:
-        if (m_button != nullptr && reinterpret_cast<HWND>(wParam) == m_button)
-            break;
-        // Only the running editor's focus loss ends the edit: not that of an
-        // editor being taken down, nor of the list view's own.
-        if (m_editor == nullptr || (hwnd != m_editor && GetParent(hwnd) != m_editor) || !isActive())
-            break;
-        stopEditing(true);
-        return 0;
-    case WM_WINDOWPOSCHANGING:
-    {
-        auto* const position = reinterpret_cast<WINDOWPOS*>(lParam);
-        if (s_positionOnce)
-        {
-            s_positionOnce = false;
-            position->x = m_x;
-            position->y = m_y;
-        }
-        else
-            position->flags |= SWP_NOMOVE;
-        return 0;
-    }
-    case WM_GETDLGCODE:
-        if (isActive())
-            return DLGC_WANTALLKEYS;
-        break;
-    case WM_KEYDOWN:
-        if (onKeyDown(static_cast<int>(wParam)))
-            return 0;
-        break;
-    case WM_MOUSEWHEEL:
-    {
-        // Any step counts, however small: its sign is the direction.
-        int const delta = GET_WHEEL_DELTA_WPARAM(wParam);
-        if (delta != 0 && onKeyDown(delta > 0 ? VK_UP : VK_DOWN))
-            return 0;
-        break;
-    }
-    default: break;
-    }
-    return CallWindowProcW(previous, hwnd, message, wParam, lParam);
 }
 
 } // namespace zuq::platform::windows

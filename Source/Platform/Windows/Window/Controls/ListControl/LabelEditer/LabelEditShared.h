@@ -7,6 +7,8 @@ namespace zuq::platform::windows::labeledit
 {
 
 constexpr std::int64_t nanosecondsPerSecond = 1'000'000'000;
+// Room after an edit box's text, in pixels.
+constexpr int textMargin = 15;
 
 // Nanoseconds of the steady clock, for the editer's time stamps.
 inline std::int64_t steadyNanoseconds()
