@@ -22,6 +22,8 @@ constexpr int s_listHeight = 300;
 constexpr int s_buttonWidth = 220;
 constexpr int s_buttonHeight = 28;
 constexpr std::size_t s_hideableColumn = 2;
+constexpr std::size_t s_weightColumn = 1;
+constexpr std::array<char const*, 3> s_weights{"250 g", "0.75 kg", "1.5 kg"};
 
 enum ControlId : int
 {
@@ -58,10 +60,11 @@ void report(PageState& state, std::string const& line)
 
 void makeList(HWND page, HINSTANCE instance, PageState& state)
 {
-    HWND const hwnd = CreateWindowExW(0, WC_LISTVIEWW, L"",
-                                      WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS,
-                                      s_margin, s_margin, s_listWidth, s_listHeight, page,
-                                      reinterpret_cast<HMENU>(INT_PTR{FruitList}), instance, nullptr);
+    HWND const hwnd =
+        CreateWindowExW(0, WC_LISTVIEWW, L"",
+                        WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_EDITLABELS,
+                        s_margin, s_margin, s_listWidth, s_listHeight, page,
+                        reinterpret_cast<HMENU>(INT_PTR{FruitList}), instance, nullptr);
     ListView_SetExtendedListViewStyle(hwnd, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     auto list = std::make_shared<zuq::ui::ListControl>();
     list->attach(zuq::platform::windows::WindowHandle(hwnd), true);
@@ -87,6 +90,32 @@ void makeList(HWND page, HINSTANCE instance, PageState& state)
             report(*shownTo,
                    "Selected row " + std::to_string(info.row) +
                        (info.columnKnown ? ", column " + std::to_string(info.column) : std::string()));
+        });
+    // Cells are edited in place: weights from a drop-down, the rest in an
+    // edit box; an accepted text is written back.
+    list->labelEditBeginEvent.add(
+        [](auto&, zuq::ui::ListControlLabelEditBeginParams const& params)
+        {
+            using Type = zuq::ui::listlabeledit::LabelEditType;
+            if (params.column == s_weightColumn)
+                return zuq::ui::ListControlLabelEditBeginAnswer{Type::dropDown,
+                                                                {s_weights.begin(), s_weights.end()}};
+            return zuq::ui::ListControlLabelEditBeginAnswer{Type::editBox, {}};
+        });
+    list->labelEditEndEvent.add(
+        [rows, shownTo](auto&, zuq::ui::ListControlLabelEditEndParams const& params)
+        {
+            if (!params.isAccepted())
+                return;
+            auto const& index = params.getSelectedIndex();
+            std::string const text =
+                index && *index < s_weights.size() ? s_weights[*index] : params.getText();
+            for (auto const& item : params.getItems())
+                if (item.row < rows->size() && item.column < 3)
+                    (*rows)[item.row][item.column] = text;
+            if (auto* control = shownTo->list->listInterface())
+                control->redrawAllItems();
+            report(*shownTo, "Edited: " + text);
         });
     list->columnHeaderClickedEvent.add(
         [shownTo](auto&, std::size_t column)

@@ -125,6 +125,30 @@ void ListControl::onColumnsRebuilt()
         list->cacheColumnWidths();
 }
 
+ListControlLabelEditBeginAnswer ListControl::onLabelEditBegin(ListControlLabelEditBeginParams const& params)
+{
+    if (!eventHandlersEnabled())
+        return {};
+    return labelEditBeginEvent.fireOr(ListControlLabelEditBeginAnswer{}, params);
+}
+
+void ListControl::onLabelEditEnd(ListControlLabelEditEndParams const& params)
+{
+    if (eventHandlersEnabled())
+        labelEditEndEvent.fire(params);
+}
+
+void ListControl::onLabelEditButtonClicked(ItemInfo const& info)
+{
+    if (eventHandlersEnabled())
+        labelEditButtonEvent.fire(info);
+}
+
+bool ListControl::isMultiRowEditColumn(std::size_t column) const
+{
+    return eventHandlersEnabled() && multiRowEditColumnEvent.fireOr(false, column);
+}
+
 void ListControl::hideColumn(std::size_t column)
 {
     auto* list = listInterface();

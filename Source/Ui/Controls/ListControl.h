@@ -2,6 +2,7 @@
 
 #include "Ui/Controls/ListControlHeader.h"
 #include "Ui/Controls/ListControlInterface.h"
+#include "Ui/Controls/ListControlLabelEdit.h"
 #include "Ui/Dialog/DialogControl.h"
 #include "Ui/Export.h"
 #include "Ui/Menu/ContextMenuInfo.h"
@@ -23,17 +24,8 @@ namespace zuq::ui
 class ZUQ_UI_API ListControl : public DialogControl
 {
 public:
-    // One cell. `row` is an unsorted row; `columnKnown` false means the
-    // column was not found (0 then); `emptyRecord` marks the extra row at the
-    // end of the list.
-    struct ItemInfo
-    {
-        std::size_t row = 0;
-        std::size_t column = 0;
-        std::int32_t groupId = 0;
-        bool columnKnown = false;
-        bool emptyRecord = false;
-    };
+    // One cell (see ListControlItemInfo).
+    using ItemInfo = ListControlItemInfo;
     enum class ItemAlignment : int
     {
         left = 0,
@@ -74,6 +66,14 @@ public:
     virtual bool onItemClicked(ItemInfo const& info, bool selects);
     // The columns were built anew: header state and width cache follow.
     virtual void onColumnsRebuilt();
+    // The in-place cell editor: which editor the cells get (from
+    // `labelEditBeginEvent`; no edit without a handler), how the edit ended,
+    // and a click on the editor's "..." button.
+    virtual ListControlLabelEditBeginAnswer onLabelEditBegin(ListControlLabelEditBeginParams const& params);
+    virtual void onLabelEditEnd(ListControlLabelEditEndParams const& params);
+    virtual void onLabelEditButtonClicked(ItemInfo const& info);
+    // `multiRowEditColumnEvent` for the column; false without a handler.
+    bool isMultiRowEditColumn(std::size_t column) const;
 
     // Hidden columns have width 0 and keep their width in the cache.
     void hideColumn(std::size_t column);
@@ -111,6 +111,13 @@ public:
     EventHandlerContainer<void(std::size_t)> columnHeaderClickedEvent;
     EventHandlerContainer<void(ItemInfo const&)> itemDoubleClickedEvent;
     EventHandlerContainer<bool(ItemInfo const&, bool)> itemClickedEvent;
+    EventHandlerContainer<ListControlLabelEditBeginAnswer(ListControlLabelEditBeginParams const&)>
+        labelEditBeginEvent;
+    EventHandlerContainer<void(ListControlLabelEditEndParams const&)> labelEditEndEvent;
+    EventHandlerContainer<void(ItemInfo const&)> labelEditButtonEvent;
+    // Whether an edit in the column changes every selected row (false
+    // without a handler).
+    EventHandlerContainer<bool(std::size_t)> multiRowEditColumnEvent;
 
 private:
     std::shared_ptr<ListControlHeader> m_header;

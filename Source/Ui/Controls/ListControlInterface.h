@@ -176,6 +176,9 @@ public:
 
     virtual bool isLabelEditEnabled() = 0;
     virtual void enableLabelEdit(bool enable) = 0;
+    // Starts the cell editor on a row in a column, as the list view's own
+    // label edit would; false when not attached.
+    virtual bool startLabelEdit(std::size_t row, std::size_t column) = 0;
     virtual std::size_t getWidthOfStringInPixels(std::string const& text) = 0;
     virtual std::unique_ptr<WindowHandle> headerWindowHandle() = 0;
 

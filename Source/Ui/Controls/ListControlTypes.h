@@ -3,6 +3,7 @@
 #include "Ui/DeviceContext.h" // CheckBoxAlignment: where a cell's check box sits
 #include "Ui/Export.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,18 @@ enum class ItemSelectionMode : std::uint32_t
     none = 0,
 };
 } // namespace listcontrolenums
+
+// One cell. `row` is an unsorted row; `columnKnown` false means the column
+// was not found (0 then); `emptyRecord` marks the extra row at the end of
+// the list.
+struct ListControlItemInfo
+{
+    std::size_t row = 0;
+    std::size_t column = 0;
+    std::int32_t groupId = 0;
+    bool columnKnown = false;
+    bool emptyRecord = false;
+};
 
 // One list-view group. `fields` tells which members are in use; with
 // `keepLengthsZero` set an empty header makes the group header-less.

@@ -124,6 +124,32 @@ void ListTest::makeList(std::size_t columns, std::size_t rows, DWORD extraStyle,
     control().setItemCount(rows, 0);
 }
 
+std::vector<WORD> listDialogTemplate(WORD listId, DWORD listStyle)
+{
+    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
+    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(words.data());
+    dialog->style = WS_CHILD | WS_VISIBLE | DS_CONTROL;
+    dialog->cdit = 1;
+    dialog->cx = 200;
+    dialog->cy = 120;
+    words.insert(words.end(), {0, 0, 0}); // no menu, default class, no title
+    while (words.size() % 2 != 0)
+        words.push_back(0);
+    std::size_t const at = words.size();
+    words.resize(at + sizeof(DLGITEMTEMPLATE) / sizeof(WORD), 0);
+    auto* item = reinterpret_cast<DLGITEMTEMPLATE*>(words.data() + at);
+    item->style = WS_CHILD | WS_VISIBLE | listStyle;
+    item->x = 5;
+    item->y = 5;
+    item->cx = 190;
+    item->cy = 110;
+    item->id = listId;
+    for (wchar_t const c : std::wstring(WC_LISTVIEWW))
+        words.push_back(static_cast<WORD>(c));
+    words.insert(words.end(), {0, 0, 0}); // end of class, no title, no creation data
+    return words;
+}
+
 POINT cellCentre(HWND list, int position, int column)
 {
     RECT rect{};

@@ -15,6 +15,10 @@
 namespace zuq::test
 {
 
+// A dialog template in memory: a child dialog of 200 x 120 units holding one
+// list view (`listStyle` added to WS_CHILD | WS_VISIBLE) with the id.
+std::vector<WORD> listDialogTemplate(WORD listId, DWORD listStyle);
+
 // The centre of a cell's label, in the list's client coordinates.
 POINT cellCentre(HWND list, int position, int column);
 

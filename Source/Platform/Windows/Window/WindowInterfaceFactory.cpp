@@ -6,6 +6,7 @@
 #include "Core/Assert/Assert.h"
 #include "Core/Utility/Exception.h"
 #include "Core/Image/Image.h"
+#include "Platform/Windows/Window/Controls/ListControl/LabelEditer/ListControlLabelEditer.h"
 #include "Platform/Windows/Window/Controls/TreeControl/TreeControlLabelEditer.h"
 #include "Platform/Windows/Image/Image.h"
 #include "Platform/Windows/Image/ImageCreation.h"
@@ -115,6 +116,9 @@ void WindowInterfaceFactory::vSystemStart()
     OwnerDrawControlImpl::boWindowsClassRegister(m_programInstance);
     SplitterControlImpl::registerWindowClass(m_programInstance);
     installImageCreationFunctions();
+    if (!m_labelEditState.hasLabelEditer(zuq::ui::WindowClass::listControl))
+        m_labelEditState.setLabelEditer(zuq::ui::WindowClass::listControl,
+                                        std::make_unique<ListControlLabelEditer>(m_labelEditState));
     if (!m_labelEditState.hasLabelEditer(zuq::ui::WindowClass::treeControl))
         m_labelEditState.setLabelEditer(zuq::ui::WindowClass::treeControl,
                                         std::make_unique<TreeControlLabelEditer>(m_labelEditState));

@@ -1,6 +1,7 @@
 #include "Platform/Windows/Window/Controls/ListControl/ListControl.h"
 
 #include "Core/Assert/Assert.h"
+#include "Platform/Windows/Window/Controls/ListControl/LabelEditer/ListControlLabelEditer.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlNotificationProcessor.h"
 
 #include <chrono>
@@ -63,6 +64,11 @@ template<typename W, template<typename> class C>
 void ListControl<W, C>::detach(bool destroy, std::function<void()> const& before,
                                std::function<void()> const& after)
 {
+    // A running edit of this list ends without taking its text, while the
+    // control can still hear of it; the editer then lets the control go.
+    if (auto* const editer = ListControlLabelEditer::find();
+        editer != nullptr && editer->isEditing(this->hwnd()))
+        editer->stopEditing(false);
     // The header object and the user-interface list are let go here, so
     // that no reference outlives the window.
     if (m_uiList != nullptr)

@@ -71,6 +71,10 @@ public:
         return ListControlImpl::onContextMenuPreProcess(position, info, record());
     }
     std::optional<LRESULT> onWindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool onWmCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        return ListControlImpl::boOnWmCommand(wParam, lParam, record());
+    }
     typename WindowBase::AddToolTipMode getModeForAddingTooltip() const override
     {
         return WindowBase::AddToolTipMode::byControlId;
@@ -295,6 +299,10 @@ public:
     // Label editing
     bool isLabelEditEnabled() override;
     void enableLabelEdit(bool enable) override;
+    bool startLabelEdit(std::size_t row, std::size_t column) override
+    {
+        return ListControlImpl::startLabelEdit(row, column, record());
+    }
 
     // Image border and drag icon
     bool isImageBorderDrawn() const override { return m_imageBorder; }

@@ -131,10 +131,18 @@ public:
                                                          std::unique_ptr<zuq::ui::ContextMenuInfo>& info,
                                                          ListControlData const& data);
     static bool isPositionInsideHeader(ListControlData const& data, zuq::ui::Position const& position);
+    // F2: the cell editor on the single selected row, in the active column.
+    static void startLabelEditByKey(ListControlData const& data);
 
     // Header and label editing.
     static std::unique_ptr<zuq::ui::WindowHandle> headerWindowHandle(WindowHandle const& handle);
     static bool boLabelEditFlagSetOnWindow(WindowHandle const& handle);
+    // Starts the cell editor on an unsorted row through the list view's own
+    // label-edit request; false when not attached.
+    static bool startLabelEdit(std::size_t row, std::size_t column, ListControlData const& data);
+    // The list view's WM_COMMAND: the cell editor's windows report here.
+    // Always true (the message goes on as usual).
+    static bool boOnWmCommand(WPARAM wParam, LPARAM lParam, ListControlData const& data);
 
     // The list position of an unsorted row, or empty when no row carries it.
     static std::optional<std::size_t> findPosition(std::size_t row, ListControlData const& data);

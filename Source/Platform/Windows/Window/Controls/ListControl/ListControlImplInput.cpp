@@ -2,6 +2,7 @@
 #include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
 
 #include "Core/Assert/Assert.h"
+#include "Platform/Windows/Window/Controls/ListControl/LabelEditer/ListControlLabelEditer.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlRows.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 #include "Ui/Window/LabelEditState.h"
@@ -67,10 +68,26 @@ bool ListControlImpl::onKeyDown(int key, ListControlData const& data)
 {
     if (!isAttached(data))
         return true;
+    if (key == VK_F2)
+        startLabelEditByKey(data);
     if (key == static_cast<int>(selectAllKey) && isKeyDown(VK_CONTROL))
         if (auto const n = iNoItems(data); n != 0)
             boSelectOrDeselectItemRange(0, n - 1, true, true, data);
     return true;
+}
+
+void ListControlImpl::startLabelEditByKey(ListControlData const& data)
+{
+    HWND const list = data.hwnd();
+    if (SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0) != 1 || !boLabelEditFlagSetOnWindow(data.handle))
+        return;
+    auto const mark = iSelectionMark(data);
+    if (!mark)
+        return;
+    auto& control = *data.control;
+    if (control.getItemSelectionMode() != zuq::ui::listcontrolenums::ItemSelectionMode::none)
+        control.enableLabelEdit(true);
+    startLabelEdit(*mark, control.getActiveColumn(), data);
 }
 
 std::optional<bool> ListControlImpl::onMouseButtonEvent(MouseButtonEvent event, unsigned keyFlags,
@@ -131,9 +148,14 @@ bool ListControlImpl::onLeftMouseButtonDown(unsigned keyFlags, zuq::ui::Position
                                             int column, ListControlData const& data)
 {
     HWND const list = data.hwnd();
+    auto const uiList = data.uiList;
+    if (auto* const editer = ListControlLabelEditer::find())
+        if (auto const answer = editer->onLeftMouseButtonDown(data, position, row, column))
+            return !*answer;
+    if (!IsWindow(list) || !uiList->isAttached())
+        return false;
     bool const modifier = isModifierDown();
     bool const selected = SendMessageW(list, LVM_GETITEMSTATE, row, LVIS_SELECTED) != 0;
-    auto const uiList = data.uiList;
     if (uiList->onItemClicked(cellInfo(row, column, data), !selected || modifier))
     {
         if (selected || modifier)
@@ -152,7 +174,7 @@ bool ListControlImpl::onLeftMouseButtonDown(unsigned keyFlags, zuq::ui::Position
     return true;
 }
 
-bool ListControlImpl::onScroll(bool, zuq::ui::ScrollCode code, ListControlData const& data)
+bool ListControlImpl::onScroll(bool vertical, zuq::ui::ScrollCode code, ListControlData const& data)
 {
     if (!isAttached(data))
         return true;
@@ -161,6 +183,11 @@ bool ListControlImpl::onScroll(bool, zuq::ui::ScrollCode code, ListControlData c
     if (factory != nullptr && factory->labelEditState().isActive() &&
         factory->labelEditState().getWindowHandle().isSame(data.handle))
         factory->labelEditState().stop(true);
+    // A sideways scroll of the user's own is not undone by the editor's
+    // repair, however long ago that was armed.
+    if (!vertical)
+        if (auto* const editer = ListControlLabelEditer::find())
+            editer->dropScrollRepair(data.hwnd());
     if (code == zuq::ui::ScrollCode::endScroll && isVirtual(data))
         InvalidateRect(data.hwnd(), nullptr, TRUE);
     return true;

@@ -2,10 +2,12 @@
 
 #include "Core/Assert/Assert.h"
 #include "Core/String/String.h"
+#include "Platform/Windows/Window/Controls/ListControl/LabelEditer/ListControlLabelEditer.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 
 #include <cwchar>
+#include <stdexcept>
 
 namespace zuq::platform::windows
 {
@@ -80,9 +82,54 @@ ListControlNotificationProcessor::listControlHeaderFromWindowHandle(WindowHandle
     return std::dynamic_pointer_cast<zuq::ui::ListControlHeader>(Factory::pWindowFromHandle_(handle));
 }
 
+ListControlLabelEditer&
+ListControlNotificationProcessor::getListControlLabelEditer(zuq::ui::LabelEditState& state)
+{
+    auto* const editer = state.getLabelEditer(WindowClass::listControl);
+    if (editer == nullptr)
+        throw std::runtime_error("No label editer registered for given window class.");
+    auto* const listEditer = dynamic_cast<ListControlLabelEditer*>(editer);
+    if (listEditer == nullptr)
+        throw std::runtime_error("Incorrect type for editer associated with given window class.");
+    return *listEditer;
+}
+
+void ListControlNotificationProcessor::labelEditHorizontalScrollCheck(NMHDR& header)
+{
+    // A factory that was not started, or that keeps an editer of its own
+    // for lists, has no repair to make.
+    if (classOf(header.hwndFrom) != WindowClass::listControl)
+        return;
+    if (auto* const editer = ListControlLabelEditer::find())
+        editer->onListControlNotificationMessage(header);
+}
+
+void ListControlNotificationProcessor::stopActiveCellEdit(HWND list)
+{
+    // Only the edit of this very list: a tree's edit, or another list's, is
+    // none of its business.
+    auto* const editer = ListControlLabelEditer::find();
+    if (editer != nullptr && editer->isEditing(list) && !editer->hasScrollRepairPending(list))
+        editer->stopEditing(false);
+}
+
+LRESULT ListControlNotificationProcessor::onBeginLabelEdit(NMLVDISPINFOW const& info)
+{
+    auto const list = listControlFromWindowHandle(WindowHandle(info.hdr.hwndFrom));
+    if (list == nullptr)
+        return 0;
+    if (list->isLabelEditEnabled())
+        getListControlLabelEditer(Factory::labelEditState_())
+            .beginLabelEdit(list, {}, info.item.iItem, static_cast<int>(list->getActiveColumn()),
+                            ListControlLabelEditer::InitialHorizontalScrollState::save);
+    // TRUE: the list view's own edit control is taken down unused.
+    return 1;
+}
+
 ListControlNotificationProcessor::Answer ListControlNotificationProcessor::processNotification(HWND,
                                                                                                NMHDR& header)
 {
+    labelEditHorizontalScrollCheck(header);
     int const code = static_cast<int>(header.code);
     if (!isListViewCode(code))
         return processHeaderNotification(header);
@@ -90,9 +137,8 @@ ListControlNotificationProcessor::Answer ListControlNotificationProcessor::proce
     switch (header.code)
     {
     case LVN_GETDISPINFOW: return {true, onGetDispInfo(reinterpret_cast<NMLVDISPINFOW&>(header))};
-    case LVN_BEGINLABELEDITW:
-        // The list view's own edit control is never used.
-        return {true, LRESULT{1}};
+    case LVN_BEGINLABELEDITW: return {true, onBeginLabelEdit(reinterpret_cast<NMLVDISPINFOW const&>(header))};
+    case LVN_BEGINSCROLL: stopActiveCellEdit(sender); return {true, std::nullopt};
     case LVN_KEYDOWN:
         // Only the list that was clicked forgets its click.
         if (sender == s_lastClick.list)
@@ -160,6 +206,7 @@ ListControlNotificationProcessor::processHeaderNotification(NMHDR& header)
     }
     case HDN_BEGINTRACKW:
     {
+        stopActiveCellEdit(GetParent(sender));
         auto const& track = reinterpret_cast<NMHEADERW const&>(header);
         auto const headerObject = listControlHeaderFromWindowHandle(WindowHandle(sender));
         if (headerObject != nullptr && track.iItem >= 0 &&

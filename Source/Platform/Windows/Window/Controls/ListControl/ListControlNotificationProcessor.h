@@ -4,6 +4,7 @@
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Controls/ListControl.h"
 #include "Ui/Controls/ListControlHeader.h"
+#include "Ui/Window/LabelEditState.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -15,6 +16,8 @@
 
 namespace zuq::platform::windows
 {
+
+class ListControlLabelEditer;
 
 // Turns the WM_NOTIFY messages of list views and their headers into calls on
 // the user-interface list control and its header. The dialog procedure hands
@@ -30,6 +33,12 @@ public:
     // track, divider and changed-item codes); a list view hands its header's
     // notifications here itself.
     static Answer processHeaderNotification(NMHDR& header);
+
+    // Gives a list view's notification to the cell editor's scroll repair.
+    static void labelEditHorizontalScrollCheck(NMHDR& header);
+    // The cell editor registered in `state`; throws std::runtime_error when
+    // there is none or it is of another kind (the factory was not started).
+    static ListControlLabelEditer& getListControlLabelEditer(zuq::ui::LabelEditState& state);
 
     static std::shared_ptr<zuq::ui::ListControl> listControlFromWindowHandle(WindowHandle const& handle);
     static std::shared_ptr<zuq::ui::ListControlHeader>
@@ -47,6 +56,10 @@ private:
     };
 
     static std::optional<LRESULT> onGetDispInfo(NMLVDISPINFOW& info);
+    static LRESULT onBeginLabelEdit(NMLVDISPINFOW const& info);
+    // Ends a running cell edit of `list` unaccepted, unless a scroll repair
+    // is pending for it.
+    static void stopActiveCellEdit(HWND list);
     static std::optional<LRESULT> onItemChanged(NMLISTVIEW const& change);
     static LRESULT onStateChanged(NMLVODSTATECHANGE const& change);
     static void onLinkClick(NMLVLINK const& link);

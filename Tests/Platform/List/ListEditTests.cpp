@@ -1,0 +1,625 @@
+// The in-place cell editor, driven by real keys and clicks.
+#include "ListEditFixture.h"
+
+#include "Platform/Windows/Utility/UniqueHandle.h"
+#include "Platform/Windows/Window/Controls/LabelEditState.h"
+#include "Platform/Windows/Window/OwnerDrawData.h"
+#include "Platform/Windows/Window/Dialog/DialogCallback.h"
+
+#include <chrono>
+#include <functional>
+
+namespace zuq::test
+{
+
+namespace
+{
+using zuq::platform::windows::WindowHandle;
+
+RECT windowRectIn(HWND parent, HWND child)
+{
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+POINT centreOf(RECT const& rect)
+{
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void turnWheel(int delta)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = static_cast<DWORD>(delta);
+    SendInput(1, &input, sizeof(input));
+}
+
+// A key pressed and released as one input, for a loop of the test's own.
+void sendKey(WORD key)
+{
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = key;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+// Pumps as a dialog's own loop does, through IsDialogMessage, until the
+// condition holds (false after five seconds).
+bool waitInDialog(HWND dialog, std::function<bool()> const& condition)
+{
+    auto const deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;)
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (!IsDialogMessageW(dialog, &msg))
+            {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+std::wstring windowText(HWND hwnd)
+{
+    wchar_t text[256] = {};
+    GetWindowTextW(hwnd, text, 256);
+    return text;
+}
+} // namespace
+
+TEST_F(ListEditTest, FactoryStartRegistersOneCellEditorThatASecondStartKeeps)
+{
+    auto& state = factory().labelEditState();
+    auto* const first = state.getLabelEditer(zuq::ui::WindowClass::listControl);
+    ASSERT_NE(dynamic_cast<zuq::platform::windows::ListControlLabelEditer*>(first), nullptr);
+    factory().vSystemStart();
+    EXPECT_EQ(state.getLabelEditer(zuq::ui::WindowClass::listControl), first);
+    factory().vSystemStop();
+}
+
+TEST_F(ListEditTest, EachEditorKindShowsItsWindowsAndReportsItsResult)
+{
+    entries = {"one", "r1c1", "three"};
+    makeEditableList(2, 3);
+    struct Case
+    {
+        LabelEditType type;
+        std::size_t row;
+        wchar_t const* windowClass;
+        bool button;
+        bool readOnly;
+        std::function<void()> act;
+        std::string text;
+        std::optional<std::size_t> index;
+        bool accepted = true;
+    };
+    Case const cases[] = {
+        {LabelEditType::editBox, 1, L"Edit", false, false, [] { typeText(L"new"); }, "new", {}},
+        {LabelEditType::editBoxWithButton,
+         1,
+         L"Edit",
+         true,
+         false,
+         [&]
+         {
+             click(listHwnd(), centreOf(windowRectIn(listHwnd(), editer().buttonWindow())));
+             ASSERT_TRUE(waitFor([&] { return buttonRows.size() == 1 && GetFocus() == editor(); }));
+             EXPECT_EQ(buttonRows.front(), 1u);
+             typeText(L"b");
+         },
+         "b",
+         {}},
+        {LabelEditType::readOnlyEditBoxWithButton,
+         1,
+         L"Edit",
+         true,
+         true,
+         [] { typeText(L"zz"); },
+         "r1c1",
+         {}},
+        // The cell's text is entry 1; Right takes the next.
+        {LabelEditType::dropList, 1, L"ComboBox", false, false, [] { pressKey(VK_RIGHT); }, "", 2},
+        // "r0c1" is no entry: nothing is chosen, and Right takes the first.
+        {LabelEditType::dropList, 0, L"ComboBox", false, false, [] { pressKey(VK_RIGHT); }, "", 0},
+        {LabelEditType::dropList, 0, L"ComboBox", false, false, [] {}, "", 0, false},
+        // A text that is none of the entries stays as it is.
+        {LabelEditType::dropDown, 0, L"ComboBox", false, false, [] {}, "r0c1", {}},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        type = c.type;
+        ends.clear();
+        editByKey(c.row, 1);
+        HWND const window = editor();
+        EXPECT_EQ(classNameOf(window), c.windowClass);
+        EXPECT_EQ(GetParent(window), listHwnd());
+        EXPECT_EQ(editer().buttonWindow() != nullptr, c.button);
+        EXPECT_EQ((GetWindowLongPtrW(window, GWL_STYLE) & ES_READONLY) != 0 &&
+                      c.type != LabelEditType::dropList && c.type != LabelEditType::dropDown,
+                  c.readOnly);
+        // The editor's user data names no platform window.
+        EXPECT_EQ(GetWindowLongPtrW(window, GWLP_USERDATA), 0);
+        RECT const cell = [&]
+        {
+            RECT rect{};
+            ListView_GetSubItemRect(listHwnd(), static_cast<int>(c.row), 1, LVIR_LABEL, &rect);
+            return rect;
+        }();
+        RECT const placed = windowRectIn(listHwnd(), window);
+        EXPECT_EQ(placed.top, cell.top - 1);
+        EXPECT_GE(placed.left, cell.left - 4);
+        EXPECT_TRUE(factory().labelEditState().isActive());
+        c.act();
+        pressKey(VK_RETURN);
+        ASSERT_TRUE(waitForEnds(1));
+        EXPECT_EQ(ends[0].accepted, c.accepted);
+        EXPECT_EQ(ends[0].rows, std::vector<std::size_t>{c.row});
+        EXPECT_EQ(ends[0].column, 1u);
+        EXPECT_EQ(ends[0].type, c.type);
+        EXPECT_EQ(ends[0].text, c.text);
+        EXPECT_EQ(ends[0].index, c.index);
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_FALSE(factory().labelEditState().isActive());
+    }
+}
+
+TEST_F(ListEditTest, EnterAndClicksElsewhereAcceptAndEscapeDoesNot)
+{
+    makeEditableList(2, 3);
+    struct Case
+    {
+        char const* name;
+        std::function<void()> end;
+        bool accepted;
+    };
+    Case const cases[] = {
+        {"Enter", [] { pressKey(VK_RETURN); }, true},
+        {"Escape", [] { pressKey(VK_ESCAPE); }, false},
+        {"click on another row", [&] { clickAtOnce(listHwnd(), cellCentre(listHwnd(), 2, 0)); }, true},
+    };
+    for (auto const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ends.clear();
+        editByKey(0, 0);
+        typeText(L"t");
+        c.end();
+        ASSERT_TRUE(waitForEnds(1));
+        EXPECT_EQ(ends[0].accepted, c.accepted);
+        EXPECT_EQ(ends[0].text, "t");
+        EXPECT_EQ(editor(), nullptr);
+    }
+}
+
+TEST_F(ListEditTest, TabWalksTheCellsOfASortedListNamingUnsortedRows)
+{
+    cells = {{"b", "x0"}, {"c", "x1"}, {"a", "x2"}};
+    makeEditableList(2, 3);
+    ASSERT_TRUE(control().performSort(0));
+    ASSERT_EQ(shownRows(), (std::vector<std::size_t>{2, 0, 1}));
+    editByKey(2, 0);
+    pressKey(VK_TAB);
+    pressKey(VK_TAB);
+    pressKey(VK_TAB);
+    pressKey(VK_TAB, VK_SHIFT);
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForEnds(5));
+    std::vector<std::pair<std::size_t, std::size_t>> cellsEnded;
+    for (auto const& ended : ends)
+        cellsEnded.emplace_back(ended.rows.front(), ended.column);
+    EXPECT_EQ(cellsEnded,
+              (std::vector<std::pair<std::size_t, std::size_t>>{{2, 0}, {2, 1}, {0, 0}, {0, 1}, {0, 0}}));
+    EXPECT_TRUE(ends[3].accepted);
+    EXPECT_FALSE(ends[4].accepted);
+}
+
+TEST_F(ListEditTest, ThreeRowEditStartsEmptyWithTheCueAndKeepsTheRowsUntilSomethingIsEntered)
+{
+    cells = {{"a", "x"}, {"b", "y"}, {"c", "y"}, {"d", "z"}};
+    makeEditableList(2, 4);
+    editer().setFunctionForFetchingTextToIndicateDifferentValues([] { return "(several)"; });
+    list().multiRowEditColumnEvent.add([](auto&, std::size_t column) { return column == 1; });
+    control().selectItems({0, 1, 2}, true, false);
+    ASSERT_TRUE(focusWindow(listHwnd()));
+    // Untouched, no kind of editor blanks the rows. (Each click is on
+    // another row, or two would make a double click.)
+    int clicked = 0;
+    for (auto const kind :
+         {LabelEditType::editBox, LabelEditType::readOnlyEditBoxWithButton, LabelEditType::dropDown})
+    {
+        SCOPED_TRACE(static_cast<int>(kind));
+        type = kind;
+        ends.clear();
+        clickAtOnce(listHwnd(), cellCentre(listHwnd(), clicked++, 1));
+        ASSERT_TRUE(waitFor([&] { return editor() != nullptr; }));
+        EXPECT_EQ(begins.back(), (std::vector<std::size_t>{0, 1, 2}));
+        EXPECT_EQ(windowText(editor()), L"");
+        if (kind != LabelEditType::dropDown)
+        {
+            wchar_t cue[32] = {};
+            ASSERT_TRUE(SendMessageW(editor(), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue), 32));
+            EXPECT_STREQ(cue, L"(several)");
+        }
+        pressKey(VK_RETURN);
+        ASSERT_TRUE(waitForEnds(1));
+        EXPECT_FALSE(ends[0].accepted);
+        EXPECT_EQ(ends[0].rows, (std::vector<std::size_t>{0, 1, 2}));
+        EXPECT_TRUE(ends[0].multiRow);
+    }
+    type = LabelEditType::editBox;
+    ends.clear();
+    clickAtOnce(listHwnd(), cellCentre(listHwnd(), 1, 1));
+    ASSERT_TRUE(waitFor([&] { return editor() != nullptr; }));
+    typeText(L"q");
+    pressKey(VK_RETURN);
+    ASSERT_TRUE(waitForEnds(1));
+    EXPECT_TRUE(ends[0].accepted);
+    EXPECT_EQ(ends[0].text, "q");
+    EXPECT_EQ(ends[0].rows, (std::vector<std::size_t>{0, 1, 2}));
+}
+
+TEST_F(ListEditTest, ArrowsAndTheWheelMoveTheEditBetweenRows)
+{
+    makeEditableList(1, 3);
+    editByKey(1, 0);
+    pressKey(VK_DOWN);
+    ASSERT_TRUE(waitFor([&] { return ends.size() == 1 && editor() != nullptr; }));
+    EXPECT_EQ(begins.back(), std::vector<std::size_t>{2});
+    EXPECT_TRUE(ListView_GetItemState(listHwnd(), 2, LVIS_SELECTED));
+    // At the last row an edit box keeps the key for itself.
+    pressKey(VK_DOWN);
+    pumpMessages();
+    EXPECT_EQ(ends.size(), 1u);
+    // The smallest upward step of a fine wheel is still upward.
+    moveMouse(listHwnd(), centreOf(windowRectIn(listHwnd(), editor())));
+    turnWheel(WHEEL_DELTA / 2);
+    ASSERT_TRUE(waitFor([&] { return ends.size() == 2 && editor() != nullptr; }));
+    EXPECT_EQ(begins.back(), std::vector<std::size_t>{1});
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForEnds(3));
+}
+
+TEST_F(ListEditTest, ADropListAtTheLastRowKeepsDownAndAFailedMoveFromTheFirstRowSelectsNoMore)
+{
+    entries = {"e0", "e1"};
+    makeEditableList(1, 3);
+    type = LabelEditType::dropList;
+    editByKey(2, 0);
+    pressKey(VK_DOWN);
+    pumpMessages();
+    EXPECT_TRUE(ends.empty());
+    EXPECT_NE(editor(), nullptr);
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForEnds(1));
+    typeFor = [](std::size_t row) { return row == 1 ? LabelEditType::cancel : LabelEditType::editBox; };
+    editByKey(0, 0);
+    pressKey(VK_DOWN);
+    ASSERT_TRUE(waitForEnds(2));
+    pumpMessages();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(ListView_GetSelectedCount(listHwnd()), 1u);
+    EXPECT_TRUE(ListView_GetItemState(listHwnd(), 1, LVIS_SELECTED));
+}
+
+TEST_F(ListEditTest, ALongCellTextIsHandedBackWhole)
+{
+    cells = {{std::string(1500, 'x') + "end"}};
+    makeEditableList(1, 1);
+    editByKey(0, 0);
+    pressKey(VK_RETURN);
+    ASSERT_TRUE(waitForEnds(1));
+    EXPECT_EQ(ends[0].text, cells[0][0]);
+}
+
+TEST_F(ListEditTest, TypingWidensTheEditBoxUpToTheListsRightEdge)
+{
+    cells = {{"a", "b"}};
+    makeEditableList(2, 1);
+    control().setColumnWidthInPixels(0, 200);
+    control().setColumnWidthInPixels(1, 400);
+    editByKey(0, 1);
+    RECT client{};
+    GetClientRect(listHwnd(), &client);
+    int const before = windowRectIn(listHwnd(), editor()).right;
+    // While the text fits, it is shown from its first letter.
+    typeText(L"Apricot");
+    pumpMessages();
+    EXPECT_GE(static_cast<short>(LOWORD(SendMessageW(editor(), EM_POSFROMCHAR, 0, 0))), 0);
+    typeText(L" wider and wider and wider and wider and wider and wider");
+    pumpMessages();
+    RECT const after = windowRectIn(listHwnd(), editor());
+    EXPECT_GT(after.right, before);
+    EXPECT_LE(after.right, client.right);
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForEnds(1));
+}
+
+TEST_F(ListEditTest, AComboColumnOpensOnAClickAndChoosingAnEntryAccepts)
+{
+    entries = {"red", "green", "blue"};
+    makeEditableList(2, 3);
+    type = LabelEditType::dropList;
+    control().setColumnEditableViaComboBox(1);
+    ASSERT_TRUE(focusWindow(listHwnd()));
+    clickAtOnce(listHwnd(), cellCentre(listHwnd(), 2, 1));
+    ASSERT_TRUE(waitFor([&] { return editor() != nullptr; }));
+    EXPECT_TRUE(ListView_GetItemState(listHwnd(), 2, LVIS_SELECTED));
+    HWND const combo = editor();
+    RECT const box = windowRectIn(listHwnd(), combo);
+    click(listHwnd(), POINT{box.right - 5, (box.top + box.bottom) / 2});
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(info.hwndList) != FALSE; }));
+    RECT entry{};
+    SendMessageW(info.hwndList, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&entry));
+    click(info.hwndList, centreOf(entry));
+    ASSERT_TRUE(waitForEnds(1));
+    EXPECT_TRUE(ends[0].accepted);
+    EXPECT_EQ(ends[0].index, std::optional<std::size_t>{1});
+    EXPECT_EQ(ends[0].rows, std::vector<std::size_t>{2});
+    // A click in the cell's last icon width opens the new editor's list at once.
+    RECT cell{};
+    ListView_GetSubItemRect(listHwnd(), 0, 1, LVIR_BOUNDS, &cell);
+    auto const iconWidth = static_cast<int>(factory().iconSize().first);
+    clickAtOnce(listHwnd(), POINT{cell.right - iconWidth, (cell.top + cell.bottom) / 2});
+    ASSERT_TRUE(waitFor([&] { return editor() != nullptr; }));
+    EXPECT_TRUE(SendMessageW(editor(), CB_GETDROPPEDSTATE, 0, 0));
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForEnds(2));
+}
+
+TEST_F(ListEditTest, AListDestroyedInMidEditIsFreed)
+{
+    for (bool const byWindow : {false, true})
+    {
+        SCOPED_TRACE(byWindow ? "window destroyed" : "detached");
+        cells.clear();
+        ends.clear();
+        makeEditableList(1, 2);
+        editByKey(0, 0);
+        HWND const window = editor();
+        std::weak_ptr<zuq::ui::ListControl> const watched = listPointer();
+        if (byWindow)
+            DestroyWindow(listHwnd());
+        else
+            list().detach(true);
+        pumpMessages();
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_EQ(editor(), nullptr);
+        EXPECT_FALSE(factory().labelEditState().isActive());
+        // Only the test holds the control now.
+        EXPECT_EQ(watched.use_count(), 1);
+        if (!byWindow)
+        {
+            ASSERT_EQ(ends.size(), 1u);
+            EXPECT_FALSE(ends[0].accepted);
+        }
+    }
+}
+
+TEST_F(ListEditTest, TrackingAColumnEndsOnlyThisListsEdit)
+{
+    makeEditableList(2, 2);
+    HWND const tree = CreateWindowExW(0, WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, parentHwnd(),
+                                      nullptr, nullptr, nullptr);
+    NMHEADERW track{};
+    track.hdr = {headerHwnd(), 0, static_cast<UINT>(HDN_BEGINTRACKW)};
+    track.iItem = 0;
+    NMHDR scroll{listHwnd(), 200, static_cast<UINT>(LVN_BEGINSCROLL)};
+    auto& state = factory().labelEditState();
+    for (NMHDR* const notification : {&track.hdr, &scroll})
+    {
+        // A tree's edit goes on.
+        state.vOnStarted(WindowHandle(tree));
+        SendMessageW(parentHwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(notification));
+        EXPECT_TRUE(state.isActive());
+        EXPECT_EQ(state.getWindowClass(), zuq::ui::WindowClass::treeControl);
+        state.vOnStopped();
+        // The list's own edit ends without its text.
+        ends.clear();
+        editByKey(0, 0);
+        SendMessageW(parentHwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(notification));
+        ASSERT_TRUE(waitForEnds(1));
+        EXPECT_FALSE(ends[0].accepted);
+    }
+    DestroyWindow(tree);
+}
+
+TEST_F(ListEditTest, TheScrollRepairActsOnTheEditedListOnly)
+{
+    makeEditableList(2, 2);
+    control().setColumnWidthInPixels(0, 300);
+    control().setColumnWidthInPixels(1, 600);
+    // Another list that could scroll, as far as the repair goes.
+    HWND const other = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 200,
+                                       100, parentHwnd(), nullptr, nullptr, nullptr);
+    LVCOLUMNW column{};
+    column.mask = LVCF_WIDTH;
+    column.cx = 900;
+    ListView_InsertColumn(other, 0, &column);
+    ListView_Scroll(listHwnd(), 120, 0);
+    int const saved = GetScrollPos(listHwnd(), SB_HORZ);
+    ASSERT_GT(saved, 0);
+    editByKey(0, 1);
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForEnds(1));
+    // Another list at the left edge is left alone.
+    NMHDR fromOther{other, 0, static_cast<UINT>(NM_CUSTOMDRAW)};
+    auto& processor =
+        zuq::platform::windows::ListControlNotificationProcessor::labelEditHorizontalScrollCheck;
+    processor(fromOther);
+    EXPECT_EQ(GetScrollPos(other, SB_HORZ), 0);
+    // The edited list jumps back to the left; the repair undoes it.
+    ListView_Scroll(listHwnd(), -saved, 0);
+    NMHDR fromList{listHwnd(), 0, static_cast<UINT>(NM_CUSTOMDRAW)};
+    processor(fromList);
+    EXPECT_EQ(GetScrollPos(listHwnd(), SB_HORZ), saved);
+    DestroyWindow(other);
+}
+
+TEST_F(ListEditTest, InADialogEnterAndEscapeEndTheEditAndLeaveTheDialogOpen)
+{
+    constexpr WORD listId = 300;
+    auto const words = listDialogTemplate(listId, LVS_REPORT | LVS_SHOWSELALWAYS | LVS_EDITLABELS);
+    HWND const dialog = CreateDialogIndirectParamW(
+        GetModuleHandleW(nullptr), reinterpret_cast<DLGTEMPLATE const*>(words.data()), parentHwnd(),
+        &zuq::platform::windows::DialogCallback::iDialogCb, 0);
+    ASSERT_NE(dialog, nullptr);
+    auto uiDialog = std::make_shared<zuq::ui::Dialog>();
+    factory().dialogs[dialog] = uiDialog;
+    uiDialog->attach(WindowHandle(dialog), false);
+    int oks = 0;
+    int cancels = 0;
+    uiDialog->okEvent.add([&](auto&, bool) { ++oks; });
+    uiDialog->cancelEvent.add([&](auto&, bool) { ++cancels; });
+    auto const dialogList = uiDialog->findControl<zuq::ui::ListControl>(listId);
+    ASSERT_NE(dialogList, nullptr);
+    HWND const listView = GetDlgItem(dialog, listId);
+    dialogList->itemTextEvent.add([](auto&, zuq::ui::ListControl::ItemInfo const& info)
+                                  { return "cell" + std::to_string(info.row); });
+    addEditHandlers(*dialogList);
+    dialogList->listInterface()->setColumnCount(1, false, nullptr);
+    dialogList->listInterface()->setItemCount(2, 0);
+    dialogList->listInterface()->selectItems({1}, true, true);
+    ASSERT_TRUE(focusWindow(listView));
+    struct Case
+    {
+        WORD key;
+        bool accepted;
+    };
+    for (auto const c : {Case{VK_RETURN, true}, Case{VK_ESCAPE, false}})
+    {
+        SCOPED_TRACE(c.key);
+        ends.clear();
+        sendKey(VK_F2);
+        ASSERT_TRUE(waitInDialog(dialog, [&] { return editor() != nullptr; }));
+        sendKey('N');
+        sendKey(c.key);
+        ASSERT_TRUE(waitInDialog(dialog, [&] { return ends.size() == 1; }));
+        EXPECT_EQ(ends[0].accepted, c.accepted);
+        EXPECT_EQ(ends[0].text, "n");
+        EXPECT_EQ(ends[0].rows, std::vector<std::size_t>{1});
+    }
+    EXPECT_TRUE(IsWindow(dialog));
+    EXPECT_EQ(oks, 0);
+    EXPECT_EQ(cancels, 0);
+    // Without an edit the same key reaches the dialog.
+    EXPECT_FALSE(factory().labelEditState().isActive());
+    ASSERT_EQ(GetFocus(), listView);
+    sendKey(VK_RETURN);
+    ASSERT_TRUE(waitInDialog(dialog, [&] { return oks == 1; }));
+    dialogList->itemTextEvent.clear();
+    uiDialog->okEvent.clear();
+    uiDialog->cancelEvent.clear();
+    DestroyWindow(dialog);
+    factory().dialogs.clear();
+}
+
+TEST_F(ListEditTest, TheComboEditorsEntriesAreDrawnByTheEditorAndNothingElseIs)
+{
+    using namespace zuq::platform::windows;
+    entries = {"red", "green"};
+    type = LabelEditType::dropList;
+    makeEditableList(1, 1);
+    editByKey(0, 0);
+    UniqueMemoryDc const dc(CreateCompatibleDC(nullptr));
+    UniqueBitmap const bitmap(CreateBitmap(40, 10, 1, 32, nullptr));
+    DcSelection const selected(dc.get(), bitmap.get());
+    struct Case
+    {
+        HWND window;
+        UINT state;
+        bool drawn;
+        int fill;
+    };
+    for (auto const c : {Case{editor(), ODS_SELECTED, true, COLOR_HIGHLIGHT},
+                         Case{editor(), 0, true, COLOR_WINDOW}, Case{listHwnd(), 0, false, COLOR_WINDOW}})
+    {
+        SetPixel(dc.get(), 39, 9, RGB(1, 2, 3));
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_COMBOBOX;
+        item.itemID = 1;
+        item.itemState = c.state;
+        item.hwndItem = c.window;
+        item.hDC = dc.get();
+        item.rcItem = RECT{0, 0, 40, 10};
+        OwnerDrawData const record(&item);
+        EXPECT_EQ(editer().onOwnerDraw(record), c.drawn);
+        EXPECT_EQ(GetPixel(dc.get(), 39, 9), c.drawn ? GetSysColor(c.fill) : RGB(1, 2, 3));
+    }
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForEnds(1));
+}
+
+TEST_F(ListEditTest, TheUsersOwnScrollToTheLeftIsNotUndone)
+{
+    makeEditableList(2, 2);
+    control().setColumnWidthInPixels(0, 300);
+    control().setColumnWidthInPixels(1, 600);
+    ListView_Scroll(listHwnd(), 120, 0);
+    ASSERT_GT(GetScrollPos(listHwnd(), SB_HORZ), 0);
+    editByKey(0, 1);
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForEnds(1));
+    // The list's own jump back would be repaired now; the user pages left.
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof(bar);
+    ASSERT_TRUE(GetScrollBarInfo(listHwnd(), OBJID_HSCROLL, &bar));
+    // Between the left arrow and the thumb.
+    int const arrow = GetSystemMetrics(SM_CXHSCROLL);
+    ASSERT_GT(bar.xyThumbTop, arrow + 2);
+    POINT track{bar.rcScrollBar.left + (arrow + bar.xyThumbTop) / 2,
+                (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
+    ScreenToClient(listHwnd(), &track);
+    clickAtOnce(listHwnd(), track);
+    ASSERT_TRUE(waitFor([&] { return GetScrollPos(listHwnd(), SB_HORZ) == 0; }));
+    NMHDR fromList{listHwnd(), 0, static_cast<UINT>(NM_CUSTOMDRAW)};
+    zuq::platform::windows::ListControlNotificationProcessor::labelEditHorizontalScrollCheck(fromList);
+    EXPECT_EQ(GetScrollPos(listHwnd(), SB_HORZ), 0);
+}
+
+TEST_F(ListEditTest, AFailedBeginRepairsEveryJumpBackForASecondThenNoMore)
+{
+    makeEditableList(2, 2);
+    control().setColumnWidthInPixels(0, 300);
+    control().setColumnWidthInPixels(1, 600);
+    ListView_Scroll(listHwnd(), 120, 0);
+    int const saved = GetScrollPos(listHwnd(), SB_HORZ);
+    ASSERT_GT(saved, 0);
+    NMHDR fromList{listHwnd(), 0, static_cast<UINT>(NM_CUSTOMDRAW)};
+    auto& processor =
+        zuq::platform::windows::ListControlNotificationProcessor::labelEditHorizontalScrollCheck;
+    type = LabelEditType::cancel;
+    control().selectItems({1}, true, true);
+    ASSERT_TRUE(focusWindow(listHwnd()));
+    pressKey(VK_F2);
+    ASSERT_TRUE(waitFor([&] { return begins.size() == 1; }));
+    auto const failed = std::chrono::steady_clock::now();
+    EXPECT_EQ(editor(), nullptr);
+    for (int jump = 0; jump < 2; ++jump)
+    {
+        ListView_Scroll(listHwnd(), -saved, 0);
+        processor(fromList);
+        EXPECT_EQ(GetScrollPos(listHwnd(), SB_HORZ), saved);
+    }
+    ASSERT_TRUE(
+        waitFor([&] { return std::chrono::steady_clock::now() - failed > std::chrono::milliseconds(1100); }));
+    ListView_Scroll(listHwnd(), -saved, 0);
+    processor(fromList);
+    EXPECT_EQ(GetScrollPos(listHwnd(), SB_HORZ), 0);
+}
+
+} // namespace zuq::test
