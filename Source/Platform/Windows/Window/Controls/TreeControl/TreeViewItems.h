@@ -30,6 +30,14 @@ inline HTREEITEM nextSibling(HWND hwnd, HTREEITEM item)
 {
     return nextItem(hwnd, item, TVGN_NEXT);
 }
+// The last child of `item` (TVI_ROOT: the top level), by a walk; null when it has none.
+inline HTREEITEM lastChild(HWND hwnd, HTREEITEM item)
+{
+    HTREEITEM last = nullptr;
+    for (HTREEITEM child = firstChild(hwnd, item); child != nullptr; child = nextSibling(hwnd, child))
+        last = child;
+    return last;
+}
 inline HTREEITEM parentItem(HWND hwnd, HTREEITEM item)
 {
     return nextItem(hwnd, item, TVGN_PARENT);
