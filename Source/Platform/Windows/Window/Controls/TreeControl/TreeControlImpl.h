@@ -260,6 +260,7 @@ private:
 
     // Image lists.
     void createImageLists(TreeControlData const& data);
+    void addIconOrBlank(Guid const& id, ImageListType type, TreeControlData const& data);
     std::optional<std::size_t> iImageListIconAdd(Node const& node, ImageListType type,
                                                  TreeControlData const& data);
     std::optional<std::size_t> iImageListBlankAdd(ImageListType type, WindowHandle const& handle);

@@ -158,6 +158,9 @@ bool TreeControlImpl::buildFromRoot(TreeControlData const& data)
         parentItem = insertNode(insert, *root, TVI_ROOT, std::nullopt, data);
         if (parentItem == nullptr)
             return false;
+        // The root item shows the default icon when it has none of its own.
+        if (data.control->hasIcons() && insert.itemex.iImage == I_IMAGECALLBACK)
+            setItemImage(data.hwnd(), parentItem, 0);
     }
     bool const built = data.control->hasEntireTreeBeenBuilt()
                            ? boSubTreeBuild(*rootParent, parentItem, 1, data)

@@ -64,6 +64,17 @@ inline UINT itemState(HWND hwnd, HTREEITEM item, UINT mask)
     return static_cast<UINT>(SendMessageW(hwnd, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), mask));
 }
 
+// Sets the item's image and selected image to one index of the normal list.
+inline void setItemImage(HWND hwnd, HTREEITEM item, int index)
+{
+    TVITEMW record{};
+    record.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_HANDLE;
+    record.hItem = item;
+    record.iImage = index;
+    record.iSelectedImage = index;
+    SendMessageW(hwnd, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&record));
+}
+
 inline bool isExpanded(HWND hwnd, HTREEITEM item)
 {
     return (itemState(hwnd, item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
