@@ -146,6 +146,27 @@ TEST_F(TreeIconTest, TheRootItemWithoutAnIconOfItsOwnShowsTheDefaultIcon)
     EXPECT_TRUE(waitFor([&] { return rowShowsRed(itemOf(root)); }));
 }
 
+TEST_F(TreeIconTest, ChangedIconsReachTopLevelItemsAndTheCaret)
+{
+    ASSERT_TRUE(build(TreeControlInterface::iconsShown));
+    auto& plain = root.child(1);
+    HTREEITEM const item = itemOf(plain);
+    UpdateWindow(tree());
+    ASSERT_FALSE(rowShowsRed(item));
+    ui().setNodeImageFunction([](zuq::node::NodeInterface const&) { return iconId(); });
+    control().onNodeIconsChanged({&plain});
+    UpdateWindow(tree());
+    EXPECT_TRUE(waitFor([&] { return rowShowsRed(item); }));
+
+    // Back to no icon of its own: the caret shows the default (blank) one.
+    ui().setNodeImageFunction([](zuq::node::NodeInterface const&) { return Guid{}; });
+    control().selectNode(plain, false, false, false);
+    expectAssert("Node doesn't have an icon.");
+    control().onSelectedNodeIconChanged();
+    UpdateWindow(tree());
+    EXPECT_TRUE(waitFor([&] { return !rowShowsRed(item); }));
+}
+
 // Check boxes drawn from images of the host: red when checked, blue when
 // unchecked; "a" starts checked. The tree shows no icons.
 class TreeCheckImageTest : public TreeTest

@@ -238,7 +238,7 @@ void TreeControlImpl::onSelectedNodeIconChanged(TreeControlData const& data)
     Node* const node = getNodeFromTreeItem(hwnd, caret);
     if (node == nullptr)
         return;
-    int const index = std::max(nodeImageIndex(*node, data), 0);
+    auto const index = static_cast<int>(iImageListIconAdd(*node, ImageListType::normal, data).value_or(0));
     TVITEMW record{};
     record.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_HANDLE;
     record.hItem = caret;
