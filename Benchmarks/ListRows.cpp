@@ -1,5 +1,6 @@
 // The list control against a bare list view doing the same work: 50,000
 // rows of 4 columns whose texts come from the same table by callback.
+#include "BenchFactory.h"
 #include "Rows.h"
 #include "Timing.h"
 
@@ -28,13 +29,6 @@ constexpr std::size_t s_rows = 50'000;
 constexpr std::size_t s_columns = 4;
 constexpr std::size_t s_picked = 5'000;
 constexpr wchar_t s_parentClass[] = L"ZuqBenchListParent";
-
-class BenchFactory : public platform::windows::WindowInterfaceFactory
-{
-public:
-    BenchFactory() { m_programInstance = GetModuleHandleW(nullptr); }
-    std::shared_ptr<ui::Dialog> pDialogFromHandle(ui::WindowHandle const&, bool) override { return nullptr; }
-};
 
 std::vector<std::array<std::string, s_columns>> const& table()
 {

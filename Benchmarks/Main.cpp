@@ -4,11 +4,13 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include "Core/String/String.h"
 #include "Platform/Windows/Image/ImageCreation.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <string>
 #include <vector>
 
 namespace
@@ -25,8 +27,9 @@ double median(std::vector<double> values)
 
 } // namespace
 
-// Usage: ZuqBench [runs]. Prints one line per row and exits 1 when a row
-// misses its target or the library's result differs from bare Win32's.
+// Usage: ZuqBench [runs] [part of a row's name]. Prints one line per row (or
+// per row whose name holds the given text) and exits 1 when a row misses its
+// target or the library's result differs from bare Win32's.
 int wmain(int argc, wchar_t** argv)
 {
     setvbuf(stdout, nullptr, _IONBF, 0);
@@ -40,8 +43,11 @@ int wmain(int argc, wchar_t** argv)
     std::printf("%-36s %12s %12s %8s %8s  %s\n", "row", "library ms", "bare ms", "speed-up", "target",
                 "result");
     bool allPass = true;
+    std::string const filter = argc > 2 ? zuq::str::toUtf8(argv[2]) : std::string();
     for (auto const& row : zuq::bench::rows())
     {
+        if (row.name.find(filter) == std::string::npos)
+            continue;
         std::vector<double> library;
         std::vector<double> bare;
         bool same = true;

@@ -1,5 +1,6 @@
 // Tree controls: building, opening a lazy tree and finding nodes, against
 // bare tree-view messages doing the same work with text callbacks.
+#include "BenchFactory.h"
 #include "Rows.h"
 #include "Timing.h"
 
@@ -111,6 +112,7 @@ struct LibraryTree
     explicit LibraryTree(Node& root)
         : host(&libraryParent)
     {
+        zuq::ui::details::WindowInterfaceFactory::setCurrent(&factory);
         s_dialog = std::make_shared<zuq::ui::Dialog>();
         using Platform = zuq::platform::windows::TreeControl<zuq::platform::windows::Window,
                                                              zuq::platform::windows::DialogControl>;
@@ -119,8 +121,13 @@ struct LibraryTree
         ui->setRootNode(&root);
         ui->nodeTextEvent.add([](auto&, Node const&) { return std::string("node"); });
     }
-    ~LibraryTree() { ui->detach(true); }
+    ~LibraryTree()
+    {
+        ui->detach(true);
+        zuq::ui::details::WindowInterfaceFactory::setCurrent(nullptr);
+    }
     zuq::ui::TreeControlInterface& control() { return *ui->treeInterface(); }
+    BenchFactory factory;
     Host host;
     std::shared_ptr<zuq::ui::TreeControl> ui = std::make_shared<zuq::ui::TreeControl>();
 };
@@ -139,15 +146,42 @@ HTREEITEM bareInsert(HWND tree, HTREEITEM parent, HTREEITEM after, LPARAM param,
         SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
-// Bare inserts of `fanOut` items on each of `levels` levels, redraw off, one paint.
+// Bare inserts of `fanOut` items on each of `levels` levels, in the library's
+// order: a whole level, then the level below each of its items.
 void bareBuild(HWND tree, HTREEITEM parent, std::size_t fanOut, std::size_t levels)
 {
+    std::vector<HTREEITEM> items;
+    items.reserve(fanOut);
     for (std::size_t index = 0; index < fanOut; ++index)
-    {
-        HTREEITEM const item = bareInsert(tree, parent, TVI_LAST, static_cast<LPARAM>(index + 1), false);
-        if (levels > 1)
+        items.push_back(bareInsert(tree, parent, TVI_LAST, static_cast<LPARAM>(index + 1), false));
+    if (levels > 1)
+        for (HTREEITEM item : items)
             bareBuild(tree, item, fanOut, levels - 1);
+}
+
+// Bytes in use in every heap of the process.
+std::size_t heapBytesInUse()
+{
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    std::size_t total = 0;
+    for (HANDLE heap : heaps)
+    {
+        HeapLock(heap);
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heap, &entry))
+            if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0)
+                total += entry.cbData;
+        HeapUnlock(heap);
     }
+    return total;
+}
+
+void prepareAll(BenchNode& node)
+{
+    node.prepareChildren();
+    for (std::size_t index = 0; index < node.getChildCount(); ++index)
+        prepareAll(*dynamic_cast<BenchNode*>(node.getChild(index)));
 }
 
 int itemCount(HWND tree)
@@ -253,6 +287,35 @@ Measurement lookUpNodes()
     return m;
 }
 
+// The heap that a built item of the library takes beyond the tree view's
+// own (10,000 items, 100 x 100), against the limit of 128 bytes: the row's
+// "library" column holds our bytes an item, its "bare" column the limit.
+Measurement bytesPerItem()
+{
+    constexpr double limit = 128.0;
+    BenchNode root(nullptr, 100, 2);
+    prepareAll(root);
+    Measurement m;
+    std::size_t libraryBytes = 0;
+    int libraryCount = 0;
+    {
+        LibraryTree library(root);
+        library.control().setFlags(zuq::ui::TreeControlInterface::entireTreeBuilt);
+        std::size_t const before = heapBytesInUse();
+        library.control().buildFromRoot();
+        libraryBytes = heapBytesInUse() - before;
+        libraryCount = itemCount(library.host.tree);
+    }
+    Host bare(&bareParent);
+    std::size_t const before = heapBytesInUse();
+    bareBuild(bare.tree, TVI_ROOT, 100, 2);
+    std::size_t const bareBytes = heapBytesInUse() - before;
+    m.sameResult = libraryCount == itemCount(bare.tree) && libraryCount > 0;
+    m.libraryMs = (static_cast<double>(libraryBytes) - static_cast<double>(bareBytes)) / libraryCount;
+    m.bareMs = limit;
+    return m;
+}
+
 // At most 1.3 times the bare time: a speed-up of 1 / 1.3.
 constexpr double s_buildTarget = 1.0 / 1.3;
 
@@ -260,6 +323,7 @@ RowRegistration const s_nested{"tree: build 100 x 100", s_buildTarget, [] { retu
 RowRegistration const s_flat{"tree: build 10,000 flat", s_buildTarget, [] { return buildRow(10000, 1); }};
 RowRegistration const s_lazy{"tree: open lazy 1,000,000", s_buildTarget, &openLazyMillion};
 RowRegistration const s_lookUp{"tree: look up 1,000 of 20,000", 0.5, &lookUpNodes};
+RowRegistration const s_bytes{"tree: heap bytes an item, ours / 128", 1.0, &bytesPerItem};
 
 } // namespace
 } // namespace zuq::bench

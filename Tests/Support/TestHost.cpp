@@ -3,6 +3,7 @@
 #include "Core/Assert/Assert.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 namespace zuq::test
@@ -113,6 +114,21 @@ bool deliberateFaultsEnabled()
     return GetEnvironmentVariableW(L"ZUQ_DELIBERATE_FAULTS", value, 8) > 0 && value[0] == L'1';
 }
 
+int screenDpi()
+{
+    HDC const screen = GetDC(nullptr);
+    int const dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+int requestedDpi()
+{
+    constexpr int standardDpi = 96;
+    char const* asked = std::getenv("ZUQ_TEST_DPI");
+    return asked != nullptr && *asked != '\0' ? std::atoi(asked) : standardDpi;
+}
+
 void HostTest::SetUp()
 {
     m_listener = zuq::assert::Assert::addListener(
@@ -126,6 +142,9 @@ void HostTest::SetUp()
     m_gdiBefore = countGdiObjects();
     m_gdiCellsBefore = liveGdiCells();
     m_windowsBefore = countThreadWindows();
+    if (screenDpi() != requestedDpi())
+        GTEST_SKIP() << "the case asks for a screen of " << requestedDpi() << " DPI, this one has "
+                     << screenDpi() << " (run it through scripts/test)";
 }
 
 void HostTest::expectAssert(std::string message, int times)

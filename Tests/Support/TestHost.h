@@ -34,6 +34,12 @@ bool waitFor(std::function<bool()> const& condition,
 // Whether a test that shows a deliberate fault runs (see Deliberate tests).
 bool deliberateFaultsEnabled();
 
+// The screen's DPI (LOGPIXELSX of the screen), and the one the test case was
+// registered for (ZUQ_TEST_DPI, 96 when unset). A case whose screen differs
+// from the one it asked for is skipped by HostTest, with the reason.
+int screenDpi();
+int requestedDpi();
+
 // The fixture of every test that touches windows or GDI. It fails the test
 // on an assertion that the test did not announce, on GDI objects or windows
 // that outlive the test, and on a damaged heap.

@@ -7,6 +7,7 @@ ZUQ_WINE_ROOT=$ZUQ_BUILD/wine
 export ZUQ_ROOT ZUQ_BUILD ZUQ_WINE_ROOT
 export WINEARCH=win64 LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES='mscoree=;mshtml=;winemenubuilder.exe=d;winedbg.exe=d'
+source "$ZUQ_ROOT/scripts/lib/prefixes.sh"
 
 zuq_jobs() { nproc 2>/dev/null || echo 4; }
 

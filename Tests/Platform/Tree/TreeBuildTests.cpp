@@ -163,38 +163,47 @@ TEST_F(TreeBuildTest, WithoutAComparatorASortedLevelIsInTextOrder)
     EXPECT_EQ(childNames(TVI_ROOT), (Names{"a", "b", "c"}));
 }
 
-TEST_F(TreeBuildTest, ASlowSortedLevelEndsInTheBoldPlaceholderAndGoesOnInOrderByKey)
+TEST_F(TreeBuildTest, ASlowSortedLevelEndsInTheBoldPlaceholderAndGoesOnInOrderByKeyOrMouse)
 {
     makeTree();
     root.addMany(30, "n");
     for (std::size_t index = 0; index < 30; ++index)
         root.child(index).name = std::string(1, static_cast<char>('z' - index % 26)) + std::to_string(index);
-    root.fetchDelay = std::chrono::milliseconds(100);
-    control().setSorted(true);
-    control().setNodeCompareFunction([](auto const& first, auto const& second)
-                                     { return nameOf(first).compare(nameOf(second)); });
-    expectAssert("Not implemented.", -1);
-    build();
-    Names first = childNames(TVI_ROOT);
-    ASSERT_EQ(first.back(), "<more>");
-    ASSERT_LT(first.size(), 31u);
-    HTREEITEM placeholder = nullptr;
-    for (HTREEITEM item = TreeView_GetRoot(tree()); item != nullptr;
-         item = TreeView_GetNextSibling(tree(), item))
-        placeholder = item;
-    EXPECT_EQ(TreeView_GetItemState(tree(), placeholder, TVIS_BOLD) & TVIS_BOLD,
-              static_cast<UINT>(TVIS_BOLD));
-
-    focusWindow(tree());
-    TreeView_SelectItem(tree(), placeholder);
-    root.fetchDelay = std::chrono::milliseconds(0);
-    pressKey(VK_RIGHT);
-    ASSERT_TRUE(waitFor([&] { return childNames(TVI_ROOT).size() == 30; }));
     Names expected;
     for (std::size_t index = 0; index < 30; ++index)
         expected.push_back(root.child(index).name);
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(childNames(TVI_ROOT), expected);
+    control().setSorted(true);
+    control().setNodeCompareFunction([](auto const& first, auto const& second)
+                                     { return nameOf(first).compare(nameOf(second)); });
+    expectAssert("Not implemented.", -1);
+    focusWindow(tree());
+    for (bool const byMouse : {false, true})
+    {
+        root.fetchDelay = std::chrono::milliseconds(100);
+        build();
+        root.fetchDelay = std::chrono::milliseconds(0);
+        Names const first = childNames(TVI_ROOT);
+        ASSERT_EQ(first.back(), "<more>");
+        ASSERT_LT(first.size(), 31u);
+        HTREEITEM placeholder = nullptr;
+        for (HTREEITEM item = TreeView_GetRoot(tree()); item != nullptr;
+             item = TreeView_GetNextSibling(tree(), item))
+            placeholder = item;
+        EXPECT_EQ(TreeView_GetItemState(tree(), placeholder, TVIS_BOLD) & TVIS_BOLD,
+                  static_cast<UINT>(TVIS_BOLD));
+        TreeView_EnsureVisible(tree(), placeholder);
+        if (byMouse)
+            click(tree(), buttonPoint(placeholder));
+        else
+        {
+            TreeView_SelectItem(tree(), placeholder);
+            pressKey(VK_RIGHT);
+        }
+        ASSERT_TRUE(waitFor([&] { return childNames(TVI_ROOT).size() == 30; }))
+            << (byMouse ? "mouse" : "key");
+        EXPECT_EQ(childNames(TVI_ROOT), expected);
+    }
 }
 
 TEST_F(TreeBuildTest, SelectingADeepUnbuiltNodeBuildsOnlyItsPath)

@@ -102,6 +102,31 @@ TEST_F(TreeCheckBoxTest, TriStateParentsFollowTheirChildrenUpAndDown)
     EXPECT_EQ(reports, (Names{"p=0", "p0=0", "p1=0", "p2=0"}));
 }
 
+TEST_F(TreeCheckBoxTest, TriStateSpaceTogglesEverySelectedBoxAndTheParentFollows)
+{
+    makeBoxes(true);
+    control().enableMultiSelection();
+    HTREEITEM const parent = itemOf(p());
+    COLORREF const mixed = boxPixel(parent);
+    COLORREF const uncheckedLook = boxPixel(itemP(0));
+    clickAtOnce(tree(), textPoint(itemP(0)));
+    clickAtOnce(tree(), textPoint(itemP(2)), MouseButton::left, VK_CONTROL);
+    reports.clear();
+    pressKey(VK_SPACE);
+    for (std::size_t index = 0; index < 3; ++index)
+    {
+        EXPECT_EQ(stateImage(itemP(index)), checked);
+        EXPECT_TRUE(nodeChecked(p().child(index)));
+    }
+    EXPECT_EQ(stateImage(parent), checked);
+    EXPECT_NE(boxPixel(parent), mixed);
+    EXPECT_NE(boxPixel(itemP(0)), uncheckedLook);
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), "p=1"), 1);
+    std::erase(reports, "p=1");
+    std::sort(reports.begin(), reports.end());
+    EXPECT_EQ(reports, (Names{"p0=1", "p2=1"}));
+}
+
 TEST_F(TreeCheckBoxTest, ClickingAnIndeterminateParentUnchecksItsSubtree)
 {
     makeBoxes(true);

@@ -142,10 +142,24 @@ void TreeTest::makeTree(DWORD style, bool checkBoxes)
     // paint; added afterwards they work at once.
     if (checkBoxes)
         SetWindowLongPtrW(m_tree, GWL_STYLE, GetWindowLongPtrW(m_tree, GWL_STYLE) | TVS_CHECKBOXES);
+    attachTree(m_tree);
+}
+
+void TreeTest::attachTree(HWND tree)
+{
+    m_tree = tree;
     m_ui = std::make_shared<zuq::ui::TreeControl>();
     m_ui->attach(zuq::platform::windows::WindowHandle(m_tree), true);
     m_ui->setRootNode(&root);
     m_ui->nodeTextEvent.add([](auto&, zuq::node::NodeInterface const& node) { return nameOf(node); });
+}
+
+void TreeTest::detachTree()
+{
+    if (m_ui != nullptr)
+        m_ui->detach(false);
+    m_ui.reset();
+    m_tree = nullptr;
 }
 
 TreeControlImpl& TreeTest::engine()

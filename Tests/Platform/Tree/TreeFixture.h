@@ -87,6 +87,10 @@ protected:
     // A tree view under the host window with `style` besides the usual ones;
     // check boxes are added after creation (see makeTree).
     void makeTree(DWORD style = 0, bool checkBoxes = false);
+    // Puts the tree control on a tree view made elsewhere (a dialog's).
+    void attachTree(HWND tree);
+    // Takes the tree control off its tree view, before the view goes.
+    void detachTree();
     zuq::ui::TreeControlInterface& control() { return *m_ui->treeInterface(); }
     zuq::platform::windows::TreeControlImpl& engine();
     zuq::ui::TreeControl& ui() { return *m_ui; }

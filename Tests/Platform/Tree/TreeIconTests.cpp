@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace zuq::test
 {
 namespace
@@ -13,23 +15,35 @@ namespace
 using zuq::ui::TreeControlInterface;
 
 constexpr COLORREF iconRed = RGB(0xFF, 0, 0);
+constexpr COLORREF iconBlue = RGB(0, 0, 0xFF);
 constexpr unsigned iconSide = 16;
 
-std::shared_ptr<zuq::Image> makeRedIcon()
+std::shared_ptr<zuq::Image> makeIcon(COLORREF colour)
 {
     auto platform = std::make_unique<zuq::platform::windows::Image>();
     EXPECT_TRUE(platform->boCreateBitmap(iconSide, iconSide));
     for (unsigned y = 0; y < iconSide; ++y)
         for (unsigned x = 0; x < iconSide; ++x)
-            EXPECT_TRUE(platform->boPixelSet(x, y, attr::Colour(0xFF, 0, 0)));
+            EXPECT_TRUE(platform->boPixelSet(
+                x, y, attr::Colour(GetRValue(colour), GetGValue(colour), GetBValue(colour))));
     return std::make_shared<zuq::Image>(std::move(platform));
+}
+
+std::shared_ptr<zuq::Image> makeRedIcon()
+{
+    return makeIcon(iconRed);
+}
+
+Guid idOf(std::uint32_t value)
+{
+    Guid id;
+    id.data1 = value;
+    return id;
 }
 
 Guid iconId()
 {
-    Guid id;
-    id.data1 = 0x1C0;
-    return id;
+    return idOf(0x1C0);
 }
 
 // Nodes named "icon..." show the red icon; the others the default (blank) one.
@@ -111,6 +125,109 @@ TEST_F(TreeIconTest, TheExpandTriangleStandsLeftOfTheIcon)
     UpdateWindow(tree());
     EXPECT_TRUE(waitFor([&] { return inkBetween(iconEdge - text.bottom + text.top, iconEdge); }));
     EXPECT_FALSE(inkBetween(iconEdge, text.left));
+}
+
+TEST_F(TreeIconTest, TheRootItemWithoutAnIconOfItsOwnShowsTheDefaultIcon)
+{
+    control().setImage(TreeControlInterface::defaultNodeIcon, iconId());
+    ASSERT_TRUE(build(TreeControlInterface::iconsShown | TreeControlInterface::rootNodeShown));
+    auto const imageOf = [&](HTREEITEM item)
+    {
+        TVITEMW record{};
+        record.mask = TVIF_IMAGE | TVIF_HANDLE;
+        record.hItem = item;
+        SendMessageW(tree(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&record));
+        return record.iImage;
+    };
+    EXPECT_EQ(imageOf(itemOf(root)), 0);
+    // Another node without an icon leaves its image to the dialog, which answers none.
+    EXPECT_EQ(imageOf(itemOf(root.child(1))), -1);
+    UpdateWindow(tree());
+    EXPECT_TRUE(waitFor([&] { return rowShowsRed(itemOf(root)); }));
+}
+
+TEST_F(TreeIconTest, ChangedIconsReachTopLevelItemsAndTheCaret)
+{
+    ASSERT_TRUE(build(TreeControlInterface::iconsShown));
+    auto& plain = root.child(1);
+    HTREEITEM const item = itemOf(plain);
+    UpdateWindow(tree());
+    ASSERT_FALSE(rowShowsRed(item));
+    ui().setNodeImageFunction([](zuq::node::NodeInterface const&) { return iconId(); });
+    control().onNodeIconsChanged({&plain});
+    UpdateWindow(tree());
+    EXPECT_TRUE(waitFor([&] { return rowShowsRed(item); }));
+
+    // Back to no icon of its own: the caret shows the default (blank) one.
+    ui().setNodeImageFunction([](zuq::node::NodeInterface const&) { return Guid{}; });
+    control().selectNode(plain, false, false, false);
+    expectAssert("Node doesn't have an icon.");
+    control().onSelectedNodeIconChanged();
+    UpdateWindow(tree());
+    EXPECT_TRUE(waitFor([&] { return !rowShowsRed(item); }));
+}
+
+// Check boxes drawn from images of the host: red when checked, blue when
+// unchecked; "a" starts checked. The tree shows no icons.
+class TreeCheckImageTest : public TreeTest
+{
+protected:
+    void SetUp() override
+    {
+        TreeTest::SetUp();
+        m_images = {{checkedId, makeIcon(iconRed)}, {uncheckedId, makeIcon(iconBlue)}};
+        factory().icons = {iconSide, iconSide};
+        factory().images = [this](Guid const& id)
+        {
+            auto const found = m_images.find(id);
+            return found != m_images.end() ? found->second : nullptr;
+        };
+        root.add("a");
+        root.add("b");
+        makeTree(0, true);
+        control().setImage(TreeControlInterface::checkedBox, checkedId);
+        control().setImage(TreeControlInterface::uncheckedBox, uncheckedId);
+        control().setNodeCheckStateFunction([](zuq::node::NodeInterface const& node)
+                                            { return nameOf(node) == "a"; });
+    }
+    void TearDown() override
+    {
+        factory().images = nullptr;
+        m_images.clear();
+        TreeTest::TearDown();
+    }
+    COLORREF boxPixel(std::size_t index)
+    {
+        HTREEITEM const item = itemOf(root.child(index));
+        UpdateWindow(tree());
+        return pixelAt(tree(), boxPoint(item));
+    }
+
+    Guid const checkedId = idOf(0xC1);
+    Guid const uncheckedId = idOf(0xC2);
+    std::map<Guid, std::shared_ptr<zuq::Image>> m_images;
+};
+
+TEST_F(TreeCheckImageTest, TheHostsBoxImagesShowTheStatesAndFollowAClick)
+{
+    ASSERT_TRUE(build());
+    EXPECT_EQ(ImageList_GetImageCount(TreeView_GetImageList(tree(), TVSIL_STATE)), 3);
+    EXPECT_EQ(boxPixel(0), iconRed);
+    EXPECT_EQ(boxPixel(1), iconBlue);
+    focusWindow(tree());
+    recordReports();
+    clickAtOnce(tree(), boxPoint(itemOf(root.child(1))));
+    EXPECT_EQ(boxPixel(1), iconRed);
+    EXPECT_EQ(reports, (std::vector<std::string>{"b=1"}));
+}
+
+TEST_F(TreeCheckImageTest, ABoxImageThatCannotBeAddedLeavesABlankInItsPlace)
+{
+    m_images.erase(uncheckedId);
+    ASSERT_TRUE(build());
+    EXPECT_EQ(ImageList_GetImageCount(TreeView_GetImageList(tree(), TVSIL_STATE)), 3);
+    EXPECT_EQ(boxPixel(0), iconRed);
+    EXPECT_NE(boxPixel(1), iconRed);
 }
 
 } // namespace

@@ -137,13 +137,16 @@ TEST_F(TreeSelectionTest, RightClickSwapsWithinTheSelectionOrClearsIt)
 TEST_F(TreeSelectionTest, DeletingAndFreeingASelectedBranchBalancesTheReports)
 {
     control().expandNode(root.child(1), zuq::ui::TreeControlInterface::ExpandCollapseMode::expand);
+    auto const child = [&](std::size_t index) { return textPoint(itemOf(root.child(1).child(index))); };
     clickItem(0);
-    clickWith(VK_CONTROL, textPoint(itemOf(root.child(1).child(1))));
+    clickWith(VK_CONTROL, child(1));
     clickItem(1, VK_CONTROL);
+    clickWith(0, child(1), MouseButton::right); // the caret moves within the selection
+    clickWith(VK_SHIFT, child(0));              // from the anchor n1 down to n1c0
     pressKey(VK_DOWN);
     EXPECT_TRUE(control().deleteNode(root.child(1)));
     root.child(1).clearChildren();
-    EXPECT_TRUE(reportsBalance({"n1", "n1c1"})) << testing::PrintToString(reports);
+    EXPECT_TRUE(reportsBalance({"n1", "n1c0", "n1c1"})) << testing::PrintToString(reports);
     EXPECT_EQ(selectedNames().size(), control().getSelectionCount());
     for (auto* node : control().getSelectedNodes())
         EXPECT_FALSE(TestNode::isFreed(node));

@@ -38,6 +38,7 @@ public:
         data.sortHook = [this](TVSORTCB& sort) { vSortCallbackSet(sort); };
         data.normalImageListCreated = &m_normalListCreated;
         data.stateImageListCreated = &m_stateListCreated;
+        data.treeViewProcedure = this->savedWindowProcedure();
         return data;
     }
     bool isNodePartOfAdditionalSelection(HTREEITEM item) override

@@ -31,8 +31,20 @@ struct ZUQ_PLATFORM_API TreeControlData
     std::function<void(TVSORTCB&)> sortHook;
     bool* normalImageListCreated = nullptr;
     bool* stateImageListCreated = nullptr;
+    // The tree view's own procedure below the platform window's subclass;
+    // null when it is not subclassed.
+    WNDPROC treeViewProcedure = nullptr;
 
     HWND hwnd() const { return handle != nullptr ? handle->get() : nullptr; }
+    // Sends an item message straight to the tree view: bulk inserts need
+    // nothing of the subclass, which turns messages into calls on the
+    // user-interface window.
+    LRESULT send(UINT message, WPARAM wParam, LPARAM lParam) const
+    {
+        return treeViewProcedure != nullptr
+                   ? CallWindowProcW(treeViewProcedure, hwnd(), message, wParam, lParam)
+                   : SendMessageW(hwnd(), message, wParam, lParam);
+    }
     // Null before the control is attached.
     zuq::ui::TreeControl* tree() const { return uiTree != nullptr ? uiTree->get() : nullptr; }
 };

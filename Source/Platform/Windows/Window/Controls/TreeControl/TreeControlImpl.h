@@ -188,13 +188,30 @@ private:
     };
 
     // Building.
+    // `lastBuilt`: the level's last item so far, after which the new ones go
+    // (found by a walk when a later index is built without it).
     bool boNodeBuildChildren(NodeParent const& parent, HTREEITEM parentItem, std::size_t firstIndex,
-                             std::size_t depth, TreeControlData const& data);
+                             std::size_t depth, TreeControlData const& data, HTREEITEM lastBuilt = nullptr);
     bool boSubTreeBuild(NodeParent const& parent, HTREEITEM parentItem, std::size_t depth,
                         TreeControlData const& data);
+    // Inserts `children` in their order after `lastBuilt` (null: the level is new); answers their
+    // items, null for one that could not be inserted.
+    std::vector<HTREEITEM> insertLevel(std::vector<Node*> const& children, HTREEITEM parentItem,
+                                       HTREEITEM lastBuilt, TreeControlData const& data);
     HTREEITEM insertNode(TVINSERTSTRUCTW& insert, Node const& node, HTREEITEM parentItem,
                          std::optional<int> const& position, TreeControlData const& data);
-    HTREEITEM insertMarker(HWND hwnd, HTREEITEM parentItem, HTREEITEM after, LPARAM marker, bool bold);
+    // What every item of a level shows besides its text, read once a level.
+    struct ItemLook
+    {
+        bool checkBoxes = false;
+        bool icons = false;
+    };
+    ItemLook itemLook(TreeControlData const& data);
+    // Inserts at the place that `insert` names already.
+    HTREEITEM insertNode(TVINSERTSTRUCTW& insert, Node const& node, HTREEITEM parentItem,
+                         ItemLook const& look, TreeControlData const& data);
+    HTREEITEM insertMarker(TreeControlData const& data, HTREEITEM parentItem, HTREEITEM after, LPARAM marker,
+                           bool bold);
     void sortChildren(HTREEITEM item, TreeControlData const& data);
     static int CALLBACK nodesCompareFunc(LPARAM first, LPARAM second, LPARAM sortParam);
     void continueBuild(HTREEITEM placeholder, TreeControlData const& data);
@@ -243,6 +260,7 @@ private:
 
     // Image lists.
     void createImageLists(TreeControlData const& data);
+    void addIconOrBlank(Guid const& id, ImageListType type, TreeControlData const& data);
     std::optional<std::size_t> iImageListIconAdd(Node const& node, ImageListType type,
                                                  TreeControlData const& data);
     std::optional<std::size_t> iImageListBlankAdd(ImageListType type, WindowHandle const& handle);

@@ -158,6 +158,9 @@ bool TreeControlImpl::buildFromRoot(TreeControlData const& data)
         parentItem = insertNode(insert, *root, TVI_ROOT, std::nullopt, data);
         if (parentItem == nullptr)
             return false;
+        // The root item shows the default icon when it has none of its own.
+        if (data.control->hasIcons() && insert.itemex.iImage == I_IMAGECALLBACK)
+            setItemImage(data.hwnd(), parentItem, 0);
     }
     bool const built = data.control->hasEntireTreeBeenBuilt()
                            ? boSubTreeBuild(*rootParent, parentItem, 1, data)
@@ -169,7 +172,7 @@ bool TreeControlImpl::buildFromRoot(TreeControlData const& data)
 
 bool TreeControlImpl::boNodeBuildChildren(NodeParent const& parent, HTREEITEM parentItem,
                                           std::size_t firstIndex, std::size_t depth,
-                                          TreeControlData const& data)
+                                          TreeControlData const& data, HTREEITEM lastBuilt)
 {
     auto const* tree = data.tree();
     assert::check(!data.control->hasEntireTreeBeenBuilt(),
@@ -188,15 +191,15 @@ bool TreeControlImpl::boNodeBuildChildren(NodeParent const& parent, HTREEITEM pa
             return true;
         deleteItem(hwnd, first);
     }
+    else if (firstIndex > 0 && lastBuilt == nullptr)
+        lastBuilt = lastChild(hwnd, parentItem);
 
     parent.prepareChildren();
     std::size_t const count = parent.getChildCount();
     ULONGLONG const start = GetTickCount64();
 
-    // Fetch first, within the time limit, then insert. Each item goes in
-    // after the one before it: appending one sibling after another walks the
-    // whole sibling list on Windows, and inserting at the front renumbers
-    // every row here.
+    // The children are fetched within the time limit first, then inserted
+    // together (see insertLevel).
     std::vector<Node*> children;
     children.reserve(count > firstIndex ? count - firstIndex : 0);
     std::size_t index = firstIndex;
@@ -212,33 +215,22 @@ bool TreeControlImpl::boNodeBuildChildren(NodeParent const& parent, HTREEITEM pa
             children.push_back(child);
     }
 
-    HTREEITEM lastExisting = nullptr;
-    for (HTREEITEM item = firstChild(hwnd, parentItem); item != nullptr; item = nextSibling(hwnd, item))
-        lastExisting = item;
     std::uint64_t const maxDepth = data.control->getMaxPreBuildDepth();
     bool const childLevelsBuilt = maxDepth == 0 || depth < maxDepth;
-    HTREEITEM after = lastExisting != nullptr ? lastExisting : TVI_FIRST;
-    for (auto* child : children)
-    {
-        TVINSERTSTRUCTW insert{};
-        insert.hInsertAfter = after;
-        HTREEITEM const item = insertNode(insert, *child, parentItem, std::nullopt, data);
-        if (item == nullptr)
-            continue;
-        after = item;
-        if (childLevelsBuilt && hasChildren(*child))
-            insertMarker(hwnd, item, TVI_FIRST, dummyChildMarker, false);
-    }
+    std::vector<HTREEITEM> const items = insertLevel(children, parentItem, lastBuilt, data);
+    for (std::size_t at = 0; at < items.size(); ++at)
+        if (items[at] != nullptr && childLevelsBuilt && hasChildren(*children[at]))
+            insertMarker(data, items[at], TVI_FIRST, dummyChildMarker, false);
 
     if (data.control->isSorted())
         sortChildren(parentItem, data);
 
     if (cutOff)
     {
-        HTREEITEM const placeholder = insertMarker(hwnd, parentItem, TVI_LAST, continueBuildMarker, true);
+        HTREEITEM const placeholder = insertMarker(data, parentItem, TVI_LAST, continueBuildMarker, true);
         if (placeholder != nullptr)
         {
-            insertMarker(hwnd, placeholder, TVI_FIRST, dummyChildMarker, false);
+            insertMarker(data, placeholder, TVI_FIRST, dummyChildMarker, false);
             m_continuations[placeholder] = Continuation{&parent, parentItem, index, depth};
         }
     }
@@ -265,28 +257,55 @@ bool TreeControlImpl::boSubTreeBuild(NodeParent const& parent, HTREEITEM parentI
         if (auto* child = parent.getChild(index))
             children.push_back(child);
 
-    HTREEITEM after = TVI_LAST;
-    if (firstChild(data.hwnd(), parentItem) == nullptr)
-        after = TVI_FIRST;
-    std::vector<std::pair<NodeParent const*, HTREEITEM>> parents;
-    for (auto* child : children)
-    {
-        TVINSERTSTRUCTW insert{};
-        insert.hInsertAfter = after;
-        HTREEITEM const item = insertNode(insert, *child, parentItem, std::nullopt, data);
-        if (item == nullptr)
-            continue;
-        after = item;
-        auto const* childParent = dynamic_cast<NodeParent const*>(child);
-        if ((maxDepth == 0 || depth < maxDepth) && childParent != nullptr && childParent->getChildCount() > 0)
-            parents.emplace_back(childParent, item);
-    }
-    for (auto const& [childParent, item] : parents)
-        boSubTreeBuild(*childParent, item, depth + 1, data);
+    std::vector<HTREEITEM> const items =
+        insertLevel(children, parentItem, lastChild(data.hwnd(), parentItem), data);
+    if (maxDepth == 0 || depth < maxDepth)
+        for (std::size_t at = 0; at < items.size(); ++at)
+        {
+            auto const* childParent = dynamic_cast<NodeParent const*>(children[at]);
+            if (items[at] != nullptr && childParent != nullptr && childParent->getChildCount() > 0)
+                boSubTreeBuild(*childParent, items[at], depth + 1, data);
+        }
 
     if (data.control->isSorted())
         sortChildren(parentItem, data);
     return true;
+}
+
+std::vector<HTREEITEM> TreeControlImpl::insertLevel(std::vector<Node*> const& children, HTREEITEM parentItem,
+                                                    HTREEITEM lastBuilt, TreeControlData const& data)
+{
+    // Each insert names the item it goes after, so that it costs the same
+    // on every platform: appending (TVI_LAST) walks the whole sibling list
+    // on Windows, and here a named item is looked for among all items from
+    // the oldest on, while an insert at the front of the top level renumbers
+    // every row. So a new level below an item is filled from the back at its
+    // front; the top level, and the rest of a level cut off by the time
+    // limit, get their first new item after the last one there, and the
+    // others from the back right after that first one.
+    std::vector<HTREEITEM> items(children.size(), nullptr);
+    ItemLook const look = itemLook(data);
+    std::size_t fromBack = 0;
+    HTREEITEM after = lastBuilt != nullptr ? lastBuilt : TVI_FIRST;
+    if (lastBuilt != nullptr || parentItem == TVI_ROOT)
+        while (fromBack < children.size())
+        {
+            TVINSERTSTRUCTW insert{};
+            insert.hInsertAfter = after;
+            items[fromBack] = insertNode(insert, *children[fromBack], parentItem, look, data);
+            if (items[fromBack++] != nullptr)
+            {
+                after = items[fromBack - 1];
+                break;
+            }
+        }
+    for (std::size_t at = children.size(); at-- > fromBack;)
+    {
+        TVINSERTSTRUCTW insert{};
+        insert.hInsertAfter = after;
+        items[at] = insertNode(insert, *children[at], parentItem, look, data);
+    }
+    return items;
 }
 
 HTREEITEM TreeControlImpl::insertNode(TVINSERTSTRUCTW& insert, Node const& node, HTREEITEM parentItem,
@@ -310,35 +329,45 @@ HTREEITEM TreeControlImpl::insertNode(TVINSERTSTRUCTW& insert, Node const& node,
         }
         insert.hInsertAfter = after != nullptr ? after : (data.control->isSorted() ? TVI_SORT : TVI_LAST);
     }
+    return insertNode(insert, node, parentItem, itemLook(data), data);
+}
 
+TreeControlImpl::ItemLook TreeControlImpl::itemLook(TreeControlData const& data)
+{
+    return {hasCheckboxes(*data.handle), data.control->hasIcons()};
+}
+
+HTREEITEM TreeControlImpl::insertNode(TVINSERTSTRUCTW& insert, Node const& node, HTREEITEM parentItem,
+                                      ItemLook const& look, TreeControlData const& data)
+{
+    insert.hParent = parentItem;
     TVITEMEXW& item = insert.itemex;
     item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE;
     item.pszText = LPSTR_TEXTCALLBACKW;
     item.lParam = reinterpret_cast<LPARAM>(&node);
-    bool const checkBoxes = hasCheckboxes(*data.handle);
     // The dialog's display-info answer for an image also clears the state
     // image, so an item with a check box never asks for its image.
-    int const noImage = checkBoxes ? 0 : I_IMAGECALLBACK;
+    int const noImage = look.checkBoxes ? 0 : I_IMAGECALLBACK;
     item.iImage = noImage;
-    if (data.control->hasIcons())
+    if (look.icons)
     {
         item.mask |= TVIF_SELECTEDIMAGE;
         int const index = nodeImageIndex(node, data);
         item.iImage = index >= 0 ? index : noImage;
         item.iSelectedImage = item.iImage;
     }
-    if (checkBoxes)
+    if (look.checkBoxes)
         setCheckBoxStateForNodeToBeAdded(node, item, data);
 
-    auto const made = reinterpret_cast<HTREEITEM>(
-        SendMessageW(hwnd, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    auto const made =
+        reinterpret_cast<HTREEITEM>(data.send(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     if (made != nullptr)
         m_items[&node] = made;
     return made;
 }
 
-HTREEITEM TreeControlImpl::insertMarker(HWND hwnd, HTREEITEM parentItem, HTREEITEM after, LPARAM marker,
-                                        bool bold)
+HTREEITEM TreeControlImpl::insertMarker(TreeControlData const& data, HTREEITEM parentItem, HTREEITEM after,
+                                        LPARAM marker, bool bold)
 {
     TVINSERTSTRUCTW insert{};
     insert.hParent = parentItem;
@@ -348,8 +377,7 @@ HTREEITEM TreeControlImpl::insertMarker(HWND hwnd, HTREEITEM parentItem, HTREEIT
     insert.itemex.lParam = marker;
     insert.itemex.state = bold ? TVIS_BOLD : 0u;
     insert.itemex.stateMask = bold ? TVIS_BOLD : 0u;
-    return reinterpret_cast<HTREEITEM>(
-        SendMessageW(hwnd, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    return reinterpret_cast<HTREEITEM>(data.send(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
 bool TreeControlImpl::insertNode(Node const& parent, Node const& node, std::optional<int> const& position,
@@ -450,9 +478,11 @@ void TreeControlImpl::continueBuild(HTREEITEM placeholder, TreeControlData const
     Continuation const continuation = found->second;
     HWND const hwnd = data.hwnd();
     ScopeGuard redraw = data.tree() != nullptr ? data.tree()->getInterface().suspendRedraw() : ScopeGuard();
+    // The level goes on after its last item built so far.
+    HTREEITEM const lastBuilt = nextItem(hwnd, placeholder, TVGN_PREVIOUS);
     deleteItem(hwnd, placeholder);
     boNodeBuildChildren(*continuation.parent, continuation.parentItem, continuation.nextIndex,
-                        continuation.depth, data);
+                        continuation.depth, data, lastBuilt);
 }
 
 UINT TreeControlImpl::continueBuildMessage()

@@ -68,11 +68,8 @@ void TreeControlImpl::createImageLists(TreeControlData const& data)
         {
             SendMessageW(hwnd, TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(list));
             *data.normalImageListCreated = true;
-            Guid const defaultIcon = data.control->getImageIdFromType(ImageType::defaultNodeIcon);
-            if (defaultIcon.isNull())
-                iImageListBlankAdd(ImageListType::normal, *data.handle);
-            else
-                iImageListIconAdd(defaultIcon, ImageListType::normal, data);
+            addIconOrBlank(data.control->getImageIdFromType(ImageType::defaultNodeIcon),
+                           ImageListType::normal, data);
         }
     }
     if (checkBoxes && customBoxes)
@@ -86,9 +83,18 @@ void TreeControlImpl::createImageLists(TreeControlData const& data)
             SendMessageW(hwnd, TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(list))));
         *data.stateImageListCreated = true;
         iImageListBlankAdd(ImageListType::state, *data.handle);
-        iImageListIconAdd(unchecked, ImageListType::state, data);
-        iImageListIconAdd(checked, ImageListType::state, data);
+        addIconOrBlank(unchecked, ImageListType::state, data);
+        addIconOrBlank(checked, ImageListType::state, data);
     }
+}
+
+void TreeControlImpl::addIconOrBlank(Guid const& id, ImageListType type, TreeControlData const& data)
+{
+    // The list's first images have fixed meanings (the default icon; no box,
+    // unchecked, checked): one that cannot be added leaves a blank in its
+    // place rather than shift the others.
+    if (id.isNull() || !iImageListIconAdd(id, type, data).has_value())
+        iImageListBlankAdd(type, *data.handle);
 }
 
 std::optional<std::size_t> TreeControlImpl::iImageListIconAdd(Guid const& id, ImageListType type,
@@ -232,7 +238,7 @@ void TreeControlImpl::onSelectedNodeIconChanged(TreeControlData const& data)
     Node* const node = getNodeFromTreeItem(hwnd, caret);
     if (node == nullptr)
         return;
-    int const index = std::max(nodeImageIndex(*node, data), 0);
+    auto const index = static_cast<int>(iImageListIconAdd(*node, ImageListType::normal, data).value_or(0));
     TVITEMW record{};
     record.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_HANDLE;
     record.hItem = caret;
@@ -258,12 +264,7 @@ void TreeControlImpl::onNodeIconsChanged(std::set<Node const*> const& nodes, Tre
         int index = 0;
         if (!id.isNull())
             index = static_cast<int>(iImageListIconAdd(id, ImageListType::normal, data).value_or(0));
-        TVITEMW record{};
-        record.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_HANDLE;
-        record.hItem = item;
-        record.iImage = index;
-        record.iSelectedImage = index;
-        SendMessageW(hwnd, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&record));
+        setItemImage(hwnd, item, index);
         return false;
     };
     walkTree(hwnd, WalkMode::directChildren, refresh);

@@ -30,6 +30,14 @@ inline HTREEITEM nextSibling(HWND hwnd, HTREEITEM item)
 {
     return nextItem(hwnd, item, TVGN_NEXT);
 }
+// The last child of `item` (TVI_ROOT: the top level), by a walk; null when it has none.
+inline HTREEITEM lastChild(HWND hwnd, HTREEITEM item)
+{
+    HTREEITEM last = nullptr;
+    for (HTREEITEM child = firstChild(hwnd, item); child != nullptr; child = nextSibling(hwnd, child))
+        last = child;
+    return last;
+}
 inline HTREEITEM parentItem(HWND hwnd, HTREEITEM item)
 {
     return nextItem(hwnd, item, TVGN_PARENT);
@@ -54,6 +62,17 @@ inline std::optional<LPARAM> itemParam(HWND hwnd, HTREEITEM item)
 inline UINT itemState(HWND hwnd, HTREEITEM item, UINT mask)
 {
     return static_cast<UINT>(SendMessageW(hwnd, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), mask));
+}
+
+// Sets the item's image and selected image to one index of the normal list.
+inline void setItemImage(HWND hwnd, HTREEITEM item, int index)
+{
+    TVITEMW record{};
+    record.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_HANDLE;
+    record.hItem = item;
+    record.iImage = index;
+    record.iSelectedImage = index;
+    SendMessageW(hwnd, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&record));
 }
 
 inline bool isExpanded(HWND hwnd, HTREEITEM item)
