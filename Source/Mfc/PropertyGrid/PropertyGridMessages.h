@@ -1,0 +1,18 @@
+#pragma once
+
+#include <windows.h>
+
+class CMFCPropertyGridCtrl;
+
+// The grid's private messages (its window class is its own) and the
+// handlers of the messages its editors send it.
+struct PropertyGridMessages
+{
+    // Destroys editors retired while they were inside a notification.
+    static constexpr UINT s_reapEditors = WM_USER + 0x100;
+
+    static void onCommand(CMFCPropertyGridCtrl& grid, WPARAM wParam, LPARAM lParam);
+    // Reflects an owner-drawn combo box's items to the combo box object.
+    static LRESULT onDrawItem(DRAWITEMSTRUCT* item);
+    static LRESULT onEditorColour(CMFCPropertyGridCtrl& grid, UINT message, WPARAM wParam, LPARAM lParam);
+};

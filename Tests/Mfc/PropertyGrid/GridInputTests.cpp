@@ -1,0 +1,148 @@
+// A person's mouse and keys on the grid: editing, options, navigation, and
+// a change handler that rebuilds every row.
+#include "GridFixture.h"
+
+#include "Mfc/Controls/ComboBox.h"
+
+namespace zuq::test
+{
+
+TEST_F(GridTest, ClickTypeEnterChangesTheValueWithOneNotification)
+{
+    addSampleRows();
+    click(gridWindow(), cellPoint(*m_grid, *m_number, true));
+    ASSERT_TRUE(waitFor([&] { return m_number->IsInPlaceEditing() != FALSE; }));
+    pressKey(VK_END);
+    pressKey(VK_BACK);
+    typeText(L"42");
+    pressKey(VK_RETURN);
+    EXPECT_TRUE(waitFor([&] { return m_number->IsInPlaceEditing() == FALSE; }));
+    EXPECT_EQ(m_number->GetValue().lVal, 42);
+    EXPECT_EQ(m_listener->count, 1);
+    EXPECT_EQ(GetFocus(), gridWindow()) << "focus goes back to the grid";
+}
+
+TEST_F(GridTest, TextThatDoesNotParseKeepsTheOldValue)
+{
+    addSampleRows();
+    struct Case
+    {
+        CMFCPropertyGridProperty* row;
+        wchar_t const* typed;
+    };
+    for (Case const& c : {Case{m_number, L"abc"}, Case{m_number, L"99999999999"}, Case{m_real, L"1e999"},
+                          Case{m_real, L"2x"}})
+    {
+        COleVariant const before = c.row->GetValue();
+        m_grid->SetCurSel(c.row);
+        focusWindow(gridWindow());
+        pressKey(VK_F2);
+        ASSERT_TRUE(waitFor([&] { return c.row->IsInPlaceEditing() != FALSE; }));
+        typeText(c.typed);
+        pressKey(VK_RETURN);
+        ASSERT_TRUE(waitFor([&] { return c.row->IsInPlaceEditing() == FALSE; }));
+        EXPECT_TRUE(c.row->GetValue() == before)
+            << "typed " << std::string(c.typed, c.typed + wcslen(c.typed));
+    }
+    EXPECT_EQ(m_listener->count, 0);
+}
+
+TEST_F(GridTest, EscapeCancelsAndTypingStartsAnEdit)
+{
+    addSampleRows();
+    m_grid->SetCurSel(m_text);
+    focusWindow(gridWindow());
+    typeText(L"w");
+    ASSERT_TRUE(waitFor([&] { return m_text->IsInPlaceEditing() != FALSE; }));
+    EXPECT_EQ(focusText(), L"w") << "the typed character starts the new text";
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(waitFor([&] { return m_text->IsInPlaceEditing() == FALSE; }));
+    EXPECT_EQ(m_text->GetValue().getText(), L"hello");
+    EXPECT_EQ(m_listener->count, 0);
+}
+
+TEST_F(GridTest, ArrowsHomeEndAndCollapsingMoveTheSelection)
+{
+    addSampleRows();
+    click(gridWindow(), cellPoint(*m_grid, *m_group, false));
+    ASSERT_EQ(m_grid->GetCurSel(), m_group);
+    pressKey(VK_DOWN);
+    EXPECT_EQ(m_grid->GetCurSel(), m_text);
+    pressKey(VK_END);
+    EXPECT_EQ(m_grid->GetCurSel(), m_choice);
+    pressKey(VK_UP);
+    EXPECT_EQ(m_grid->GetCurSel(), m_real);
+    pressKey(VK_LEFT);
+    EXPECT_EQ(m_grid->GetCurSel(), m_group) << "Left on a row goes to its group";
+    pressKey(VK_LEFT);
+    EXPECT_FALSE(m_group->IsExpanded());
+    pressKey(VK_DOWN);
+    EXPECT_EQ(m_grid->GetCurSel(), m_group) << "a collapsed group hides its rows";
+    pressKey(VK_RIGHT);
+    EXPECT_TRUE(m_group->IsExpanded());
+    pressKey(VK_HOME);
+    EXPECT_EQ(m_grid->GetCurSel(), m_group);
+}
+
+TEST_F(GridTest, TheHiddenOptionComboDropsItsListAndChoosesAnOption)
+{
+    addSampleRows();
+    m_grid->SetCurSel(m_choice);
+    focusWindow(gridWindow());
+    pressKey(VK_F4);
+    ASSERT_TRUE(waitFor([&] { return m_choice->IsInPlaceEditing() != FALSE; }));
+    auto* const combo = dynamic_cast<CComboBox*>(CWnd::FromHandlePermanent(GetFocus()));
+    ASSERT_NE(combo, nullptr) << "F4 opens the option list";
+    ASSERT_TRUE(waitFor([&] { return combo->GetDroppedState() != FALSE; }));
+    EXPECT_FALSE(combo->IsWindowVisible()) << "the combo box itself stays hidden";
+    pressKey(VK_DOWN);
+    pressKey(VK_RETURN);
+    EXPECT_TRUE(waitFor([&] { return m_choice->GetValue().getText() == L"green"; }));
+    EXPECT_EQ(m_listener->count, 1);
+}
+
+TEST_F(GridTest, AChangeHandlerMayRebuildEveryRow)
+{
+    addSampleRows();
+    int const gdiBefore = countGdiObjects();
+    m_listener->handler = [&](CMFCPropertyGridProperty&)
+    {
+        m_grid->RemoveAll();
+        m_grid->AddProperty(makeRow(L"Fresh", COleVariant(1)));
+    };
+    click(gridWindow(), cellPoint(*m_grid, *m_number, true));
+    ASSERT_TRUE(waitFor([&] { return m_number->IsInPlaceEditing() != FALSE; }));
+    typeText(L"5");
+    pressKey(VK_TAB);
+    ASSERT_TRUE(waitFor([&] { return m_grid->GetPropertyCount() == 1; }));
+    m_listener->handler = nullptr;
+    EXPECT_EQ(m_grid->GetProperty(0)->GetName(), L"Fresh");
+    EXPECT_EQ(m_grid->GetCurSel(), nullptr);
+    pumpMessages();
+    EXPECT_EQ(countGdiObjects(), gdiBefore);
+}
+
+TEST_F(GridTest, SelectedNameIsPaintedInTheHighlightColour)
+{
+    addSampleRows();
+    click(gridWindow(), cellPoint(*m_grid, *m_text, false));
+    ASSERT_EQ(m_grid->GetCurSel(), m_text);
+    POINT const name{m_text->GetRect().left + 2, m_text->GetRect().top + 3};
+    EXPECT_EQ(pixelAt(gridWindow(), name), GetSysColor(COLOR_HIGHLIGHT));
+    POINT const other{m_number->GetRect().left + 2, m_number->GetRect().top + 3};
+    EXPECT_EQ(pixelAt(gridWindow(), other), GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(GridTest, DraggingTheDividerMovesTheColumn)
+{
+    addSampleRows();
+    int const before = m_grid->GetLeftColumnWidth();
+    POINT const divider{before, m_text->GetRect().top + 5};
+    moveMouse(gridWindow(), divider);
+    pressButton(MouseButton::left);
+    moveMouse(gridWindow(), {before + 40, divider.y});
+    releaseButton(MouseButton::left);
+    EXPECT_EQ(m_grid->GetLeftColumnWidth(), before + 40);
+}
+
+} // namespace zuq::test
