@@ -180,6 +180,9 @@ void CMFCPropertyGridCtrl::rebuildDisplayedRows() const
 
 void CMFCPropertyGridCtrl::ReposProperties()
 {
+    // Callers may have changed the row lists themselves before asking for
+    // a layout: the displayed rows are rebuilt with it.
+    m_displayDirty = true;
     std::vector<CMFCPropertyGridProperty*> const& rows = displayedRows();
     // Rows inside collapsed groups have no place.
     std::vector<CMFCPropertyGridProperty*> pending(m_lstProps.begin(), m_lstProps.end());

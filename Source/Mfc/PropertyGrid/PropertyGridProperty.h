@@ -195,6 +195,9 @@ protected:
     // The value parsed from `text` in the value's type; false when the
     // text is no such value.
     virtual bool parseValue(std::wstring const& text, COleVariant& value) const;
+    // Takes a value the user gave: a change is stored and reported to the
+    // grid, whose handlers may delete this row (nothing may follow the call).
+    virtual void applyEditedValue(COleVariant const& value);
     void updateModifiedState();
     // The in-place editor's text (empty without one).
     std::wstring getEditorText() const;

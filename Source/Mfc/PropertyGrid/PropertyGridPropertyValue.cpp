@@ -136,15 +136,20 @@ BOOL CMFCPropertyGridProperty::OnUpdateValue()
         setEditorText(FormatProperty());
         return TRUE;
     }
+    applyEditedValue(value);
+    return TRUE;
+}
+
+void CMFCPropertyGridProperty::applyEditedValue(COleVariant const& value)
+{
     if (value == m_varValue)
-        return TRUE;
+        return;
     m_varValue = value;
     updateModifiedState();
     Redraw();
     // The grid's handlers may delete this row: nothing may follow.
     if (m_pWndList != nullptr)
         m_pWndList->OnPropertyChanged(this);
-    return TRUE;
 }
 
 std::wstring CMFCPropertyGridProperty::getEditorText() const

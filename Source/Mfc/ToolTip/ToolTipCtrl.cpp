@@ -102,6 +102,11 @@ void CMFCToolTipCtrl::paint()
     if (m_params.m_bDrawDescription && !m_strDescription.empty())
     {
         area.top += label.cy + s_lineGap;
+        if (m_params.m_bDrawSeparator && label.cy > 0)
+        {
+            CRect const line(area.left, area.top - s_lineGap / 2 - 1, area.right, area.top - s_lineGap / 2);
+            dc.FillSolidRect(&line, GetSysColor(COLOR_INFOTEXT));
+        }
         OnDrawDescription(&dc, area, FALSE);
     }
     dc.SelectObject(old);

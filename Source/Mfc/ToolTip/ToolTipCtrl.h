@@ -13,6 +13,8 @@ class CDC;
 struct ZUQ_MFC_API CMFCToolTipInfo
 {
     BOOL m_bDrawDescription = TRUE;
+    // A line between the label and the description.
+    BOOL m_bDrawSeparator = TRUE;
     COLORREF m_clrFill = static_cast<COLORREF>(-1);
     COLORREF m_clrFillGradient = static_cast<COLORREF>(-1);
     int m_nMaxDescrWidth = 0;
