@@ -186,7 +186,7 @@ TEST_F(GridDialogTest, TabRunsThroughTheRowsAndThenLeavesTheGrid)
 {
     bool reached[3] = {};
     bool leftGrid = false;
-    long committed = 0;
+    long committed = 0, committedOnLeaving = 0;
     runDialog(
         [&]
         {
@@ -200,16 +200,20 @@ TEST_F(GridDialogTest, TabRunsThroughTheRowsAndThenLeavesTheGrid)
             pressKey(VK_TAB, VK_SHIFT);
             reached[1] = reached[1] && waitFor([&] { return editing(1); });
             pressKey(VK_TAB);
+            waitFor([&] { return editing(2); });
+            typeText(L"8");
             pressKey(VK_TAB);
             leftGrid = waitFor(
                 [&] { return askDialog<bool>([&] { return GetFocus() == GetDlgItem(m_dialog, IDOK); }); });
             committed = askDialog<long>([&] { return m_rows[0]->GetValue().lVal; });
+            committedOnLeaving = askDialog<long>([&] { return m_rows[2]->GetValue().lVal; });
         });
     EXPECT_TRUE(reached[0]);
     EXPECT_TRUE(reached[1]);
     EXPECT_TRUE(reached[2]);
     EXPECT_TRUE(leftGrid) << "TAB from the last row goes to the next control";
     EXPECT_EQ(committed, 5);
+    EXPECT_EQ(committedOnLeaving, 8) << "focus leaving the editor commits it";
     EXPECT_FALSE(m_closedByDialog);
 }
 

@@ -36,6 +36,8 @@ inline void warmUpSharedFonts()
         grid.AddProperty(choice);
         for (int i = 0; i < 50; ++i)
             grid.AddProperty(new CMFCPropertyGridProperty(L"Row", COleVariant(i)));
+        grid.EnableHeaderCtrl(TRUE);
+        grid.EnableDescriptionArea(TRUE);
         UpdateWindow(grid.m_hWnd);
         grid.EditItem(choice);
         choice->OnClickButton(CPoint());

@@ -31,7 +31,7 @@ TEST_F(GridTest, TextThatDoesNotParseKeepsTheOldValue)
         wchar_t const* typed;
     };
     for (Case const& c : {Case{m_number, L"abc"}, Case{m_number, L"99999999999"}, Case{m_real, L"1e999"},
-                          Case{m_real, L"2x"}})
+                          Case{m_real, L"2x"}, Case{m_number, L"7"}, Case{m_real, L" 1.5 "}})
     {
         COleVariant const before = c.row->GetValue();
         m_grid->SetCurSel(c.row);
@@ -143,6 +143,52 @@ TEST_F(GridTest, DraggingTheDividerMovesTheColumn)
     moveMouse(gridWindow(), {before + 40, divider.y});
     releaseButton(MouseButton::left);
     EXPECT_EQ(m_grid->GetLeftColumnWidth(), before + 40);
+}
+
+TEST_F(GridTest, AltDownOpensTheListAndEndingEditInsideTheComboNotificationIsSafe)
+{
+    addSampleRows();
+    m_listener->handler = [&](CMFCPropertyGridProperty&)
+    {
+        m_grid->EndEditItem(TRUE);
+        m_grid->RemoveAll();
+        m_grid->AddProperty(makeRow(L"Fresh", COleVariant(1)));
+    };
+    m_grid->SetCurSel(m_choice);
+    focusWindow(gridWindow());
+    pressKey(VK_DOWN, VK_MENU);
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            auto* combo = dynamic_cast<CComboBox*>(CWnd::FromHandlePermanent(GetFocus()));
+            return combo != nullptr && combo->GetDroppedState();
+        }));
+    pressKey(VK_DOWN);
+    pressKey(VK_RETURN);
+    ASSERT_TRUE(waitFor([&] { return m_grid->GetPropertyCount() == 1; }));
+    m_listener->handler = nullptr;
+    EXPECT_EQ(m_listener->count, 1);
+    EXPECT_EQ(m_grid->GetCurSel(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return countThreadWindows() > 0 && GetFocus() != nullptr; }));
+}
+
+TEST_F(GridTest, TheSpinControlStepsTheNumberAndKeepsTheEdit)
+{
+    addSampleRows();
+    m_number->EnableSpinControl(TRUE, 0, 100);
+    click(gridWindow(), cellPoint(*m_grid, *m_number, true));
+    ASSERT_TRUE(waitFor([&] { return m_number->IsInPlaceEditing() != FALSE; }));
+    HWND const spin = FindWindowExW(gridWindow(), nullptr, UPDOWN_CLASSW, nullptr);
+    ASSERT_NE(spin, nullptr);
+    RECT area{};
+    GetClientRect(spin, &area);
+    click(spin, {area.right / 2, area.bottom / 4});
+    EXPECT_TRUE(waitFor([&] { return focusText() == L"8"; })) << "the up arrow adds one";
+    EXPECT_TRUE(m_number->IsInPlaceEditing()) << "clicking the arrows keeps the edit";
+    pressKey(VK_RETURN);
+    ASSERT_TRUE(waitFor([&] { return m_number->IsInPlaceEditing() == FALSE; }));
+    EXPECT_EQ(m_number->GetValue().lVal, 8);
+    EXPECT_EQ(m_listener->count, 1);
 }
 
 } // namespace zuq::test
