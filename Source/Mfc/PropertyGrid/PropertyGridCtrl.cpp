@@ -92,7 +92,8 @@ void CMFCPropertyGridCtrl::Init()
     m_ToolTip.Create(this);
     TOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    // The grid relays its mouse messages itself (PreTranslateMessage).
+    tool.uFlags = TTF_IDISHWND;
     tool.hwnd = m_hWnd;
     tool.uId = reinterpret_cast<UINT_PTR>(m_hWnd);
     tool.lpszText = LPSTR_TEXTCALLBACKW;

@@ -105,6 +105,9 @@ public:
     virtual CMFCPropertyGridProperty* findTabTarget(CMFCPropertyGridProperty* from, bool backwards) const;
     // Moves editing there; FALSE when there is nowhere to go.
     BOOL editNextByTab(bool backwards);
+    // Ends editing and gives the focus to the parent's next (or previous)
+    // tab stop, under any message loop.
+    BOOL leaveByTab(bool backwards);
 
 protected:
     virtual void Init();

@@ -223,6 +223,17 @@ BOOL CMFCPropertyGridCtrl::editNextByTab(bool backwards)
     return TRUE;
 }
 
+BOOL CMFCPropertyGridCtrl::leaveByTab(bool backwards)
+{
+    if (m_hWnd == nullptr || !EndEditItem(TRUE) || m_hWnd == nullptr)
+        return FALSE;
+    HWND const parent = ::GetParent(m_hWnd);
+    HWND const next = parent == nullptr ? nullptr : GetNextDlgTabItem(parent, m_hWnd, backwards);
+    if (next != nullptr && next != m_hWnd)
+        ::SetFocus(next);
+    return TRUE;
+}
+
 LRESULT CMFCPropertyGridCtrl::answerDialogCode(MSG const* message, bool fromEditor) const
 {
     bool const key = message != nullptr && message->message == WM_KEYDOWN;

@@ -124,6 +124,7 @@ void CMFCPropertyGridCtrl::OnKeyDown(UINT key, UINT, UINT)
         if (row != nullptr)
             EditItem(row);
         break;
+    case VK_TAB: leaveByTab(GetKeyState(VK_SHIFT) < 0); break;
     case VK_F4:
         if (row != nullptr && row->HasButton() && EditItem(row))
             row->OnClickButton(CPoint(row->m_rectButton.left, row->m_rectButton.top));

@@ -1,6 +1,7 @@
 #include "Mfc/PropertyGrid/PropertyGridCtrl.h"
 
 #include "Mfc/Gdi/Dc.h"
+#include "Mfc/PropertyGrid/PropertyGridMessages.h"
 
 #include <commctrl.h>
 
@@ -83,7 +84,8 @@ void CMFCPropertyGridCtrl::AdjustLayout()
         {
             HDITEMW header{};
             header.mask = HDI_WIDTH;
-            header.cxy = item == 0 ? m_nLeftColumnWidth + 2 : client.Width() + s_headerOverhang;
+            header.cxy = item == 0 ? m_nLeftColumnWidth + PropertyGridMessages::s_headerItemOverlap
+                                   : client.Width() + s_headerOverhang;
             m_wndHeader.SendMessage(HDM_SETITEMW, static_cast<WPARAM>(item),
                                     reinterpret_cast<LPARAM>(&header));
         }

@@ -74,6 +74,8 @@ LRESULT CMFCPropertyGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         LRESULT result = 0;
         if (OnNeedTipText(reinterpret_cast<NMHDR*>(lParam), &result))
             return result;
+        if (PropertyGridMessages::onHeaderNotify(*this, reinterpret_cast<NMHDR*>(lParam)))
+            return FALSE;
         break;
     }
     case WM_COMMAND: PropertyGridMessages::onCommand(*this, wParam, lParam); return 0;
@@ -102,6 +104,25 @@ void PropertyGridMessages::onCommand(CMFCPropertyGridCtrl& grid, WPARAM wParam, 
     case CBN_CLOSEUP: row->OnCloseCombo(); break;
     default: break;
     }
+}
+
+bool PropertyGridMessages::onHeaderNotify(CMFCPropertyGridCtrl& grid, NMHDR* header)
+{
+    if (header == nullptr || header->hwndFrom != grid.m_wndHeader.m_hWnd ||
+        (header->code != HDN_TRACKW && header->code != HDN_ITEMCHANGINGW))
+        return false;
+    auto const* const change = reinterpret_cast<NMHEADERW const*>(header);
+    if (change->iItem != 0 || change->pitem == nullptr || (change->pitem->mask & HDI_WIDTH) == 0)
+        return false;
+    // Dragging the header's divider moves the grid's column divider; the
+    // header item itself follows in the layout.
+    int const width = change->pitem->cxy - PropertyGridMessages::s_headerItemOverlap;
+    if (width != grid.m_nLeftColumnWidth)
+    {
+        grid.EndEditItem(TRUE);
+        grid.SetLeftColumnWidth(width);
+    }
+    return true;
 }
 
 LRESULT PropertyGridMessages::onDrawItem(DRAWITEMSTRUCT* item)

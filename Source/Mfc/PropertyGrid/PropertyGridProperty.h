@@ -154,8 +154,9 @@ public:
     // or WM_CTLCOLORSTATIC). Null: the system's colours.
     virtual HBRUSH OnCtlColor(CDC* dc, UINT colourType);
     // TAB in the editor: moves editing to the next row that can be edited,
-    // backwards with Shift. FALSE when there is none (focus then leaves
-    // the grid).
+    // backwards with Shift; with none, focus leaves the grid. (In a dialog
+    // the dialog moves the focus on instead: the editor does not ask for
+    // TAB then.)
     virtual BOOL OnActivateByTab();
     virtual BOOL HasButton() const;
     virtual BOOL HasValueField() const { return !m_bGroup || m_bIsValueList; }

@@ -240,5 +240,6 @@ BOOL CMFCPropertyGridProperty::OnActivateByTab()
 {
     if (m_pWndList == nullptr || !m_bInPlaceEdit)
         return FALSE;
-    return m_pWndList->editNextByTab(GetKeyState(VK_SHIFT) < 0);
+    bool const backwards = GetKeyState(VK_SHIFT) < 0;
+    return m_pWndList->editNextByTab(backwards) || m_pWndList->leaveByTab(backwards);
 }

@@ -183,3 +183,47 @@ TEST_F(GridTest, TheWheelAndLongListsScrollBeyondSixteenBits)
 }
 
 } // namespace zuq::test
+
+namespace zuq::test
+{
+
+TEST_F(GridTest, ANameShowsItsDescriptionAsATooltip)
+{
+    addSampleRows();
+    HWND tip = nullptr;
+    moveMouse(gridWindow(), cellPoint(*m_grid, *m_text, false));
+    moveMouse(gridWindow(), {cellPoint(*m_grid, *m_text, false).x + 2, cellPoint(*m_grid, *m_text, false).y});
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            for (tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip != nullptr;
+                 tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))
+                if (IsWindowVisible(tip))
+                    return true;
+            return false;
+        }))
+        << "hovering a name shows its tooltip";
+    RECT shown{};
+    GetClientRect(tip, &shown);
+    EXPECT_GT(shown.right, 20) << "the tooltip is sized for \"About Text\"";
+    EXPECT_EQ(pixelAt(tip, {2, shown.bottom / 2}), GetSysColor(COLOR_INFOBK));
+}
+
+TEST_F(GridTest, DraggingTheHeaderDividerMovesTheColumn)
+{
+    addSampleRows();
+    m_grid->EnableHeaderCtrl(TRUE);
+    UpdateWindow(gridWindow());
+    HWND const header = FindWindowExW(gridWindow(), nullptr, WC_HEADERW, nullptr);
+    int const before = m_grid->GetLeftColumnWidth();
+    RECT item{};
+    Header_GetItemRect(header, 0, &item);
+    POINT const divider{item.right - 1, item.bottom / 2};
+    moveMouse(header, divider);
+    pressButton(MouseButton::left);
+    moveMouse(header, {divider.x + 30, divider.y});
+    releaseButton(MouseButton::left);
+    EXPECT_EQ(m_grid->GetLeftColumnWidth(), before + 30);
+}
+
+} // namespace zuq::test
