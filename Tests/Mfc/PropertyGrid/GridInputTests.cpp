@@ -192,3 +192,56 @@ TEST_F(GridTest, TheSpinControlStepsTheNumberAndKeepsTheEdit)
 }
 
 } // namespace zuq::test
+
+namespace zuq::test
+{
+namespace
+{
+
+// A grid whose owner refuses to let an edit end while `veto` is set.
+class VetoingGrid : public CMFCPropertyGridCtrl
+{
+public:
+    BOOL EndEditItem(BOOL takeValue) override
+    {
+        return veto ? FALSE : CMFCPropertyGridCtrl::EndEditItem(takeValue);
+    }
+    bool veto = false;
+};
+
+int countEditors(HWND grid)
+{
+    int count = 0;
+    for (HWND child = FindWindowExW(grid, nullptr, WC_EDITW, nullptr); child != nullptr;
+         child = FindWindowExW(grid, child, WC_EDITW, nullptr))
+        count += IsWindowVisible(child) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+TEST_F(GridTest, ARefusedEndKeepsTheOneEditorThereIs)
+{
+    auto grid = std::make_unique<VetoingGrid>();
+    ASSERT_TRUE(
+        grid->Create(WS_VISIBLE, CRect(0, 0, 300, 200), CWnd::FromHandle(hostWindow()), s_gridId + 1));
+    CMFCPropertyGridProperty* const first = makeRow(L"First", COleVariant(1));
+    CMFCPropertyGridProperty* const second = makeRow(L"Second", COleVariant(2));
+    grid->AddProperty(first);
+    grid->AddProperty(second);
+    UpdateWindow(grid->m_hWnd);
+    click(grid->m_hWnd, cellPoint(*grid, *first, true));
+    ASSERT_TRUE(waitFor([&] { return first->IsInPlaceEditing() != FALSE; }));
+    grid->veto = true;
+    pressKey(VK_RETURN);
+    click(grid->m_hWnd, cellPoint(*grid, *second, true));
+    EXPECT_TRUE(first->IsInPlaceEditing());
+    EXPECT_FALSE(second->IsInPlaceEditing());
+    EXPECT_EQ(grid->GetCurSel(), first);
+    EXPECT_EQ(countEditors(grid->m_hWnd), 1);
+    grid->veto = false;
+    EXPECT_TRUE(grid->EndEditItem(FALSE));
+    EXPECT_EQ(first->GetValue().lVal, 1);
+}
+
+} // namespace zuq::test
