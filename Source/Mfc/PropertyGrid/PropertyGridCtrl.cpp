@@ -215,11 +215,16 @@ void CMFCPropertyGridCtrl::SetCurSel(CMFCPropertyGridProperty* property, BOOL re
     CMFCPropertyGridProperty* const old = m_pSel;
     if (old != nullptr)
     {
-        std::weak_ptr<void> const alive = old->getLifetime();
+        // Ending the edit reports a change, whose handlers may delete rows.
+        std::weak_ptr<void> const oldAlive = old->getLifetime();
+        std::weak_ptr<void> const newAlive =
+            property == nullptr ? std::weak_ptr<void>() : property->getLifetime();
         if (old->m_bInPlaceEdit && !EndEditItem(TRUE))
             return;
-        if (alive.expired() || m_pSel != old)
-            return SetCurSel(property == old ? nullptr : property, redraw);
+        if (property != nullptr && newAlive.expired())
+            return;
+        if (oldAlive.expired() || m_pSel != old)
+            return SetCurSel(property, redraw);
         old->m_rectButton = CRect();
         old->Redraw();
     }

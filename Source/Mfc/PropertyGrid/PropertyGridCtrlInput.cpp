@@ -75,8 +75,10 @@ void CMFCPropertyGridCtrl::moveSelection(int delta)
                                             : static_cast<int>(found - rows.begin());
     int const target = std::clamp(current + delta, 0, static_cast<int>(rows.size()) - 1);
     CMFCPropertyGridProperty* const row = rows[static_cast<std::size_t>(target)];
+    std::weak_ptr<void> const alive = row->getLifetime();
     SetCurSel(row);
-    EnsureVisible(row);
+    if (!alive.expired() && m_pSel == row)
+        EnsureVisible(row);
 }
 
 void CMFCPropertyGridCtrl::toggleExpanded(CMFCPropertyGridProperty* property)

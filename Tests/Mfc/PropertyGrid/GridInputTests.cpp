@@ -103,23 +103,39 @@ TEST_F(GridTest, TheHiddenOptionComboDropsItsListAndChoosesAnOption)
 
 TEST_F(GridTest, AChangeHandlerMayRebuildEveryRow)
 {
-    addSampleRows();
-    int const gdiBefore = countGdiObjects();
-    m_listener->handler = [&](CMFCPropertyGridProperty&)
+    // Each way of leaving an edit that then selects another row.
+    enum class Leave
+    {
+        tab,
+        clickOtherRow,
+        selectOtherRow
+    };
+    for (Leave const leave : {Leave::tab, Leave::clickOtherRow, Leave::selectOtherRow})
     {
         m_grid->RemoveAll();
-        m_grid->AddProperty(makeRow(L"Fresh", COleVariant(1)));
-    };
-    click(gridWindow(), cellPoint(*m_grid, *m_number, true));
-    ASSERT_TRUE(waitFor([&] { return m_number->IsInPlaceEditing() != FALSE; }));
-    typeText(L"5");
-    pressKey(VK_TAB);
-    ASSERT_TRUE(waitFor([&] { return m_grid->GetPropertyCount() == 1; }));
-    m_listener->handler = nullptr;
-    EXPECT_EQ(m_grid->GetProperty(0)->GetName(), L"Fresh");
-    EXPECT_EQ(m_grid->GetCurSel(), nullptr);
-    pumpMessages();
-    EXPECT_EQ(countGdiObjects(), gdiBefore);
+        addSampleRows();
+        int const gdiBefore = countGdiObjects();
+        m_listener->handler = [&](CMFCPropertyGridProperty&)
+        {
+            m_grid->RemoveAll();
+            m_grid->AddProperty(makeRow(L"Fresh", COleVariant(1)));
+        };
+        click(gridWindow(), cellPoint(*m_grid, *m_number, true));
+        ASSERT_TRUE(waitFor([&] { return m_number->IsInPlaceEditing() != FALSE; }));
+        typeText(L"5");
+        switch (leave)
+        {
+        case Leave::tab: pressKey(VK_TAB); break;
+        case Leave::clickOtherRow: click(gridWindow(), cellPoint(*m_grid, *m_real, true)); break;
+        case Leave::selectOtherRow: m_grid->SetCurSel(m_text); break;
+        }
+        ASSERT_TRUE(waitFor([&] { return m_grid->GetPropertyCount() == 1; })) << static_cast<int>(leave);
+        m_listener->handler = nullptr;
+        EXPECT_EQ(m_grid->GetProperty(0)->GetName(), L"Fresh");
+        EXPECT_TRUE(m_grid->GetCurSel() == nullptr || m_grid->GetCurSel() == m_grid->GetProperty(0));
+        pumpMessages();
+        EXPECT_EQ(countGdiObjects(), gdiBefore);
+    }
 }
 
 TEST_F(GridTest, SelectedNameIsPaintedInTheHighlightColour)
