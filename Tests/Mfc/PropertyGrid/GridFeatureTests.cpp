@@ -64,6 +64,7 @@ TEST_F(GridTest, RowsFollowTheFontFromSetFont)
 
 TEST_F(GridTest, AddingRowsLaysOutOnDemandNotPerRow)
 {
+    m_grid->ShowWindow(SW_HIDE);
     auto grid = std::make_unique<CountingGrid>();
     ASSERT_TRUE(
         grid->Create(WS_VISIBLE, CRect(0, 0, 200, 200), CWnd::FromHandle(hostWindow()), s_gridId + 1));
@@ -120,6 +121,13 @@ TEST_F(GridTest, AlphabeticModeListsRowsByNameWithoutGroups)
 
 TEST_F(GridTest, ModifiedValuesAreBoldWhenMarked)
 {
+    // A TrueType face has a bold form at every DPI.
+    LOGFONTW face{};
+    face.lfHeight = -13;
+    wcscpy(face.lfFaceName, L"Liberation Sans");
+    CFont font;
+    ASSERT_TRUE(font.CreateFontIndirect(&face));
+    m_grid->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()));
     addSampleRows();
     m_text->SetValue(COleVariant(L"changed"));
     CRect value = m_text->GetRect();
@@ -133,6 +141,8 @@ TEST_F(GridTest, ModifiedValuesAreBoldWhenMarked)
     m_text->ResetOriginalValue();
     UpdateWindow(gridWindow());
     EXPECT_FALSE(m_text->IsModified());
+    m_grid->SendMessage(WM_SETFONT, 0);
+    UpdateWindow(gridWindow());
 }
 
 TEST_F(GridTest, ATruncatedValueShowsInFullInTheInPlaceTip)

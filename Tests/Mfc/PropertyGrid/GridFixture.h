@@ -26,15 +26,17 @@ inline void warmUpSharedFonts()
     GetGlobalData();
     LoadCursorW(nullptr, IDC_SIZEWE);
     LoadCursorW(nullptr, IDC_SIZENS);
-    HWND const host = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+    HWND const host = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
                                       nullptr, nullptr, nullptr);
+    // The sizes of the tests' grids: scroll bars are drawn per size.
+    for (CRect const& rect : {CRect(10, 10, 310, 250), CRect(0, 0, 200, 200), CRect(0, 0, 300, 200)})
     {
         CMFCPropertyGridCtrl grid;
-        grid.Create(WS_VISIBLE, CRect(0, 0, 250, 150), CWnd::FromHandle(host), s_gridId);
+        grid.Create(WS_VISIBLE, rect, CWnd::FromHandle(host), s_gridId);
         auto* const choice = new CMFCPropertyGridProperty(L"Choice", COleVariant(L"a"));
         choice->AddOption(L"a");
         grid.AddProperty(choice);
-        for (int i = 0; i < 50; ++i)
+        for (int i = 0; i < 1000; ++i)
             grid.AddProperty(new CMFCPropertyGridProperty(L"Row", COleVariant(i)));
         grid.EnableHeaderCtrl(TRUE);
         grid.EnableDescriptionArea(TRUE);
@@ -43,6 +45,8 @@ inline void warmUpSharedFonts()
         choice->OnClickButton(CPoint());
         pumpMessages();
         grid.EndEditItem(FALSE);
+        grid.EnsureVisible(grid.GetProperty(1000));
+        UpdateWindow(grid.m_hWnd);
         pumpMessages();
     }
     DestroyWindow(host);

@@ -238,6 +238,7 @@ int countEditors(HWND grid)
 
 TEST_F(GridTest, ARefusedEndKeepsTheOneEditorThereIs)
 {
+    m_grid->ShowWindow(SW_HIDE);
     auto grid = std::make_unique<VetoingGrid>();
     ASSERT_TRUE(
         grid->Create(WS_VISIBLE, CRect(0, 0, 300, 200), CWnd::FromHandle(hostWindow()), s_gridId + 1));
