@@ -24,9 +24,12 @@ bool hasExpandBox(CMFCPropertyGridProperty const& property)
 
 void CMFCPropertyGridCtrl::invalidateLayout()
 {
+    // A window stays invalid until it paints, and the paint lays out: one
+    // invalidation serves any number of changes before it.
+    bool const wasLaidOut = !m_layoutDirty;
     m_layoutDirty = true;
     m_displayDirty = true;
-    if (m_hWnd != nullptr)
+    if (wasLaidOut && m_hWnd != nullptr)
         InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 

@@ -86,11 +86,14 @@ void CMFCPropertyGridProperty::Expand(BOOL expand)
     if (m_bExpanded == expand)
         return;
     m_bExpanded = expand;
-    if (m_pWndList == nullptr)
+    // Moving the selection may end an edit, whose handlers may delete this
+    // row: only the grid is used afterwards.
+    CMFCPropertyGridCtrl* const grid = m_pWndList;
+    if (grid == nullptr)
         return;
-    if (!expand && IsSubItem(m_pWndList->m_pSel))
-        m_pWndList->SetCurSel(this, FALSE);
-    m_pWndList->invalidateLayout();
+    if (!expand && IsSubItem(grid->m_pSel))
+        grid->SetCurSel(this, FALSE);
+    grid->invalidateLayout();
 }
 
 void CMFCPropertyGridProperty::Enable(BOOL enable)
@@ -104,13 +107,14 @@ void CMFCPropertyGridProperty::Show(BOOL show, BOOL adjustLayout)
     if (m_bVisible == show)
         return;
     m_bVisible = show;
-    if (m_pWndList == nullptr)
+    CMFCPropertyGridCtrl* const grid = m_pWndList;
+    if (grid == nullptr)
         return;
-    if (!show && (m_pWndList->m_pSel == this || IsSubItem(m_pWndList->m_pSel)))
-        m_pWndList->SetCurSel(nullptr, FALSE);
-    m_pWndList->m_displayDirty = true;
+    if (!show && (grid->m_pSel == this || IsSubItem(grid->m_pSel)))
+        grid->SetCurSel(nullptr, FALSE);
+    grid->m_displayDirty = true;
     if (adjustLayout)
-        m_pWndList->invalidateLayout();
+        grid->invalidateLayout();
 }
 
 void CMFCPropertyGridProperty::AllowEdit(BOOL allow)

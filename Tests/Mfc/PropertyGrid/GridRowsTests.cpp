@@ -2,6 +2,7 @@
 // deletion, hit tests past the viewport.
 #include "GridFixture.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace zuq::test
@@ -94,6 +95,31 @@ TEST_F(GridTest, AddingManyRowsLaysOutOnceAndPaintsOnlyWhatIsVisible)
     double const large = timeAddAndPaint(20000);
     std::printf("add and paint: 2,000 rows %.1f ms, 20,000 rows %.1f ms\n", small * 1000, large * 1000);
     EXPECT_LT(large, small * 12) << "cost grows about linearly";
+}
+
+TEST_F(GridTest, ARepaintCostsWhatIsVisibleNotWhatIsThere)
+{
+    // The fastest of many repaints: the least disturbed measurement.
+    auto const fastestRepaint = [&](int count)
+    {
+        m_grid->RemoveAll();
+        for (int i = 0; i < count; ++i)
+            m_grid->AddProperty(makeRow(L"Row", COleVariant(i)));
+        UpdateWindow(gridWindow());
+        double fastest = 1e9;
+        for (int round = 0; round < 30; ++round)
+        {
+            auto const start = std::chrono::steady_clock::now();
+            RedrawWindow(gridWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            fastest = std::min(
+                fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return fastest;
+    };
+    double const few = fastestRepaint(200);
+    double const many = fastestRepaint(20000);
+    std::printf("repaint: 200 rows %.3f ms, 20,000 rows %.3f ms\n", few * 1000, many * 1000);
+    EXPECT_LT(many, few * 1.2);
 }
 
 } // namespace zuq::test
