@@ -145,6 +145,19 @@ LRESULT PropertyGridMessages::onEditorColour(CMFCPropertyGridCtrl& grid, UINT me
         grid.m_pSel->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), message));
 }
 
+CPoint PropertyGridMessages::cursorIn(HWND hwnd)
+{
+    POINT point{};
+    GetCursorPos(&point);
+    ScreenToClient(hwnd, &point);
+    return CPoint(point);
+}
+
+bool PropertyGridMessages::hasExpandBox(CMFCPropertyGridProperty const& property)
+{
+    return property.GetSubItemsCount() > 0 && (property.IsGroup() || property.IsValueList());
+}
+
 BOOL CMFCPropertyGridCtrl::OnNeedTipText(NMHDR* header, LRESULT* result)
 {
     if (header == nullptr || header->code != TTN_NEEDTEXTW || header->hwndFrom != m_ToolTip.m_hWnd)

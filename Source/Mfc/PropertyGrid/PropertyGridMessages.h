@@ -2,10 +2,13 @@
 
 #include <windows.h>
 
-class CMFCPropertyGridCtrl;
+#include "Mfc/Gdi/Geometry.h"
 
-// The grid's private messages (its window class is its own) and the
-// handlers of the messages its editors send it.
+class CMFCPropertyGridCtrl;
+class CMFCPropertyGridProperty;
+
+// The grid's private messages (its window class is its own), the handlers
+// of the messages its editors send it, and small helpers its files share.
 struct PropertyGridMessages
 {
     // Destroys editors retired while they were inside a notification.
@@ -19,4 +22,9 @@ struct PropertyGridMessages
     // Reflects an owner-drawn combo box's items to the combo box object.
     static LRESULT onDrawItem(DRAWITEMSTRUCT* item);
     static LRESULT onEditorColour(CMFCPropertyGridCtrl& grid, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The cursor in the client coordinates of `hwnd`.
+    static CPoint cursorIn(HWND hwnd);
+    // Whether the row shows an expand box (a group or value list with rows).
+    static bool hasExpandBox(CMFCPropertyGridProperty const& property);
 };
