@@ -77,6 +77,8 @@ public:
                           std::wstring const& rightColumn = L"Value");
     BOOL IsDescriptionArea() const { return m_bDescriptionArea; }
     void EnableDescriptionArea(BOOL enable = TRUE);
+    // Height of the description area in pixels (-1 before the first layout).
+    int GetDescriptionHeight() const { return m_nDescrHeight; }
     // Width of the name column in pixels.
     int GetLeftColumnWidth() const { return m_nLeftColumnWidth; }
     void SetLeftColumnWidth(int width);

@@ -236,4 +236,20 @@ TEST_F(GridTest, DraggingTheHeaderDividerMovesTheColumn)
     EXPECT_EQ(m_grid->GetLeftColumnWidth(), before + 30);
 }
 
+TEST_F(GridTest, DraggingTheDescriptionSplitterResizesTheArea)
+{
+    addSampleRows();
+    m_grid->EnableDescriptionArea(TRUE);
+    UpdateWindow(gridWindow());
+    int const before = m_grid->GetDescriptionHeight();
+    RECT client{};
+    GetClientRect(gridWindow(), &client);
+    POINT const splitter{50, client.bottom - before};
+    moveMouse(gridWindow(), splitter);
+    pressButton(MouseButton::left);
+    moveMouse(gridWindow(), {splitter.x, splitter.y - 30});
+    releaseButton(MouseButton::left);
+    EXPECT_EQ(m_grid->GetDescriptionHeight(), before + 30);
+}
+
 } // namespace zuq::test
