@@ -46,6 +46,7 @@ CMFCPropertyGridCtrl::CMFCPropertyGridCtrl() = default;
 
 CMFCPropertyGridCtrl::~CMFCPropertyGridCtrl()
 {
+    m_lifetime.reset();
     m_pSel = nullptr;
     for (CMFCPropertyGridProperty* property : m_lstProps)
         delete property;

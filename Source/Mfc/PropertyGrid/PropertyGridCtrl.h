@@ -35,6 +35,9 @@ public:
     CMFCPropertyGridCtrl();
     ~CMFCPropertyGridCtrl() override;
 
+    // Expires with the grid: a change handler may delete the grid itself.
+    std::weak_ptr<void> getLifetime() const { return m_lifetime; }
+
     // The message sent to the parent when the user changed a row's value.
     static UINT getPropertyChangedMessage();
     // The class of the grid's window ("Afx:PropList:" and more).
@@ -220,6 +223,7 @@ private:
     CMFCPropertyGridProperty* m_tipProperty = nullptr;
     bool m_tipInValue = false;
     bool m_focusLeaving = false;
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
     bool m_mouseLeaveArmed = false;
     std::wstring m_toolTipText;
 };

@@ -95,9 +95,11 @@ void CMFCPropertyGridCtrl::onEditorFocusLost(HWND newFocus)
     // Focus moving among the editors keeps the edit; leaving them commits.
     if (m_endEditDepth > 0 || isEditorWindow(newFocus))
         return;
+    std::weak_ptr<void> const gridAlive = m_lifetime;
     m_focusLeaving = true;
     EndEditItem(TRUE);
-    m_focusLeaving = false;
+    if (!gridAlive.expired())
+        m_focusLeaving = false;
 }
 
 BOOL CMFCPropertyGridCtrl::EditItem(CMFCPropertyGridProperty* property, LPPOINT click)
@@ -130,12 +132,19 @@ BOOL CMFCPropertyGridCtrl::EndEditItem(BOOL takeValue)
     CMFCPropertyGridProperty* const property = m_pSel;
     if (property == nullptr || !property->m_bInPlaceEdit)
         return TRUE;
+    // A change handler may delete the grid itself: the depth is only
+    // restored in a grid that still exists.
     ++m_endEditDepth;
     struct DepthScope
     {
         int& depth;
-        ~DepthScope() { --depth; }
-    } const scope{m_endEditDepth};
+        std::weak_ptr<void> grid;
+        ~DepthScope()
+        {
+            if (!grid.expired())
+                --depth;
+        }
+    } const scope{m_endEditDepth, m_lifetime};
     std::weak_ptr<void> const alive = property->getLifetime();
     if (takeValue)
     {
@@ -146,7 +155,7 @@ BOOL CMFCPropertyGridCtrl::EndEditItem(BOOL takeValue)
         if (!taken)
             return FALSE;
     }
-    if (!property->m_bInPlaceEdit)
+    if (scope.grid.expired() || !property->m_bInPlaceEdit)
         return TRUE;
     bool const focusInside = !m_focusLeaving && isEditorWindow(GetFocus());
     property->OnEndEdit();
@@ -219,14 +228,18 @@ BOOL CMFCPropertyGridCtrl::editNextByTab(bool backwards)
     std::weak_ptr<void> const alive = target->getLifetime();
     if (!EndEditItem(TRUE) || alive.expired())
         return TRUE;
+    // The target row outlived the change handlers, and so did its grid.
     EditItem(target);
     return TRUE;
 }
 
 BOOL CMFCPropertyGridCtrl::leaveByTab(bool backwards)
 {
-    if (m_hWnd == nullptr || !EndEditItem(TRUE) || m_hWnd == nullptr)
+    std::weak_ptr<void> const gridAlive = m_lifetime;
+    if (m_hWnd == nullptr || !EndEditItem(TRUE))
         return FALSE;
+    if (gridAlive.expired() || m_hWnd == nullptr)
+        return TRUE;
     HWND const parent = ::GetParent(m_hWnd);
     HWND const next = parent == nullptr ? nullptr : GetNextDlgTabItem(parent, m_hWnd, backwards);
     if (next != nullptr && next != m_hWnd)

@@ -262,3 +262,21 @@ TEST_F(GridTest, ARefusedEndKeepsTheOneEditorThereIs)
 }
 
 } // namespace zuq::test
+
+namespace zuq::test
+{
+
+TEST_F(GridTest, AChangeHandlerMayDeleteTheGridItself)
+{
+    addSampleRows();
+    m_listener->handler = [&](CMFCPropertyGridProperty&) { m_grid.reset(); };
+    click(gridWindow(), cellPoint(*m_grid, *m_number, true));
+    ASSERT_TRUE(waitFor([&] { return m_number->IsInPlaceEditing() != FALSE; }));
+    typeText(L"3");
+    pressKey(VK_RETURN);
+    EXPECT_TRUE(waitFor([&] { return m_grid == nullptr; }));
+    m_listener->handler = nullptr;
+    pumpMessages();
+}
+
+} // namespace zuq::test
