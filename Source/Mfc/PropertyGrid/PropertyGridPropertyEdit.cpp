@@ -161,6 +161,12 @@ BOOL CMFCPropertyGridProperty::OnClickValue(UINT message, CPoint point)
 {
     if (m_pWndInPlace == nullptr)
         return FALSE;
+    // A row that only chooses from its list opens the list on any click.
+    if (m_pWndCombo != nullptr && !m_bAllowEdit)
+    {
+        openOptionList();
+        return TRUE;
+    }
     if (m_pWndSpin != nullptr)
     {
         CRect spin;

@@ -99,6 +99,19 @@ TEST_F(GridTest, TheHiddenOptionComboDropsItsListAndChoosesAnOption)
     pressKey(VK_RETURN);
     EXPECT_TRUE(waitFor([&] { return m_choice->GetValue().getText() == L"green"; }));
     EXPECT_EQ(m_listener->count, 1);
+
+    m_grid->EndEditItem(TRUE);
+    click(gridWindow(), cellPoint(*m_grid, *m_choice, true));
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            auto* const opened = dynamic_cast<CComboBox*>(CWnd::FromHandlePermanent(GetFocus()));
+            return opened != nullptr && opened->GetDroppedState();
+        }))
+        << "a click on a choice-only value opens its list";
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(m_choice->IsInPlaceEditing()) << "Escape closes only the list";
+    EXPECT_EQ(m_choice->GetValue().getText(), L"green");
 }
 
 TEST_F(GridTest, AChangeHandlerMayRebuildEveryRow)
