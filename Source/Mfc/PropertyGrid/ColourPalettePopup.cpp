@@ -14,9 +14,19 @@ namespace
 
 constexpr wchar_t s_className[] = L"ZuqMfcColourPalette";
 constexpr int s_columns = 8;
+// Sizes at 96 DPI; the palette scales them to the screen's DPI.
 constexpr int s_cellSize = 18;
 constexpr int s_gap = 3;
 constexpr int s_buttonHeight = 22;
+constexpr int s_baseDpi = 96;
+
+int screenDpi()
+{
+    HDC const screen = GetDC(nullptr);
+    int const dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : s_baseDpi;
+}
 
 // Five shades of eight hues, and a grey row.
 constexpr std::array<COLORREF, 40> s_colours = {
@@ -43,9 +53,14 @@ BOOL ColourPalettePopup::open(CWnd* owner, CRect const& anchor, COLORREF current
     m_otherLabel = otherLabel;
     m_choice = std::move(choice);
     m_closing = false;
-    int const width = s_columns * (s_cellSize + s_gap) + s_gap + 2;
+    int const dpi = screenDpi();
+    m_cellSize = MulDiv(s_cellSize, dpi, s_baseDpi);
+    m_gap = MulDiv(s_gap, dpi, s_baseDpi);
+    m_buttonHeight = MulDiv(s_buttonHeight, dpi, s_baseDpi);
+    int const border = 2 * GetSystemMetrics(SM_CXBORDER);
+    int const width = s_columns * (m_cellSize + m_gap) + m_gap + border;
     int const height =
-        s_rows * (s_cellSize + s_gap) + s_gap + (otherLabel.empty() ? 0 : s_buttonHeight + s_gap) + 2;
+        s_rows * (m_cellSize + m_gap) + m_gap + (otherLabel.empty() ? 0 : m_buttonHeight + m_gap) + border;
     CRect const rect(anchor.right - width, anchor.bottom, anchor.right, anchor.bottom + height);
     if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, s_className, L"", WS_POPUP | WS_BORDER, rect, owner, 0))
         return FALSE;
@@ -66,8 +81,8 @@ void ColourPalettePopup::close()
 CRect ColourPalettePopup::cellRect(int index) const
 {
     int const column = index % s_columns, row = index / s_columns;
-    int const left = s_gap + column * (s_cellSize + s_gap), top = s_gap + row * (s_cellSize + s_gap);
-    return CRect(left, top, left + s_cellSize, top + s_cellSize);
+    int const left = m_gap + column * (m_cellSize + m_gap), top = m_gap + row * (m_cellSize + m_gap);
+    return CRect(left, top, left + m_cellSize, top + m_cellSize);
 }
 
 CRect ColourPalettePopup::otherRect() const
@@ -76,7 +91,7 @@ CRect ColourPalettePopup::otherRect() const
         return CRect();
     CRect client;
     GetClientRect(&client);
-    return CRect(s_gap, client.bottom - s_gap - s_buttonHeight, client.right - s_gap, client.bottom - s_gap);
+    return CRect(m_gap, client.bottom - m_gap - m_buttonHeight, client.right - m_gap, client.bottom - m_gap);
 }
 
 CRect ColourPalettePopup::getCellRect(COLORREF colour) const

@@ -40,4 +40,7 @@ private:
     std::wstring m_otherLabel;
     Choice m_choice;
     bool m_closing = false;
+    int m_cellSize = 0;
+    int m_gap = 0;
+    int m_buttonHeight = 0;
 };

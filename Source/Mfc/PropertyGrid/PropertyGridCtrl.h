@@ -161,8 +161,6 @@ protected:
     CMFCToolTipCtrl m_ToolTip;
     CMFCPropertyGridToolTipCtrl m_IPToolTip;
     CRect m_rectList;
-    CRect m_rectTrackHeader;
-    CRect m_rectTrackDescr;
     int m_nRowHeight = 0;
     int m_nHeaderHeight = 0;
     int m_nDescrHeight = -1;
