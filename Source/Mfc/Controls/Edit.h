@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Mfc/Export.h"
+#include "Mfc/Window/Wnd.h"
+
+// An edit control ("Edit" class). The object owns a window it creates.
+class ZUQ_MFC_API CEdit : public CWnd
+{
+public:
+    BOOL Create(DWORD style, RECT const& rect, CWnd* parent, UINT id);
+
+    // Characters, from `start` to before `end`; (0, -1) selects all.
+    void SetSel(int start, int end, BOOL noScroll = FALSE);
+    // The most characters the user may type; 0 restores the system's limit.
+    void SetLimitText(UINT limit) { SendMessage(EM_LIMITTEXT, limit); }
+};
