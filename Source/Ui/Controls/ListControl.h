@@ -111,6 +111,8 @@ public:
     EventHandlerContainer<void(std::size_t)> columnHeaderClickedEvent;
     EventHandlerContainer<void(ItemInfo const&)> itemDoubleClickedEvent;
     EventHandlerContainer<bool(ItemInfo const&, bool)> itemClickedEvent;
+    // The tooltip text of the cell under the cursor; empty shows none.
+    EventHandlerContainer<std::string(ItemInfo const&)> itemToolTipEvent;
 
 private:
     std::shared_ptr<ListControlHeader> m_header;
