@@ -219,12 +219,15 @@ public:
     {
         // The system's cache of window DCs grows by one entry (a DC, its
         // surface and its region) whenever more are held at once than ever
-        // before, and keeps it: a drag holds several.
+        // before, and keeps it: a drag over a list holds several.
+        HWND const window = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100,
+                                            100, nullptr, nullptr, nullptr, nullptr);
         std::vector<HDC> held;
-        for (int count = 0; count < 8; ++count)
-            held.push_back(GetDC(nullptr));
+        for (int count = 0; count < 12; ++count)
+            held.push_back(GetDCEx(window, nullptr, DCX_CACHE));
         for (HDC const dc : held)
-            ReleaseDC(nullptr, dc);
+            ReleaseDC(window, dc);
+        DestroyWindow(window);
         dragOnce();
         dragListOnce();
     }
