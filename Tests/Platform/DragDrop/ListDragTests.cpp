@@ -26,12 +26,13 @@ void startDrag(DragScript& script, RecordingSource& source, POINT from, POINT to
     script.glideTo(to);
 }
 
-// Escape, then the button let go once the drag has ended.
+// Escape held until the drag has ended, then the button let go: the drag
+// loop looks at the key only when it next wakes.
 void cancelDrag(DragScript& script, RecordingSource& source)
 {
     script.keyDown(VK_ESCAPE);
-    script.keyUp(VK_ESCAPE);
     script.waitUntil([&] { return source.ended > 0; });
+    script.keyUp(VK_ESCAPE);
     script.releaseLeft();
 }
 
@@ -177,6 +178,9 @@ TEST_F(DragListTest, TheViewScrollsAtItsBottomEdgeAndTheTipFollows)
                            std::abs(tipRect.top - (there.y + 8)) <= 1;
                 });
             hand.glideTo({there.x, window.bottom - 10});
+            // Each move in the band scrolls a step, as a hand trembles there.
+            for (int step = 0; step < 40 && ListView_GetTopIndex(listHwnd()) == 0; ++step)
+                hand.moveTo({there.x + step % 2, window.bottom - 10});
             hand.waitUntil([&] { return ListView_GetTopIndex(listHwnd()) > 0; });
             cancelDrag(hand, source());
         });
