@@ -103,7 +103,69 @@ std::string utf8(std::filesystem::path const& path)
     return std::string(text.begin(), text.end());
 }
 
+// Another program's side of a file drag: the left button carries it.
+class ForeignDropSource : public IDropSource
+{
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override
+    {
+        *object = IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDropSource) ? this : nullptr;
+        return *object != nullptr ? S_OK : E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override
+    {
+        return escape ? DRAGDROP_S_CANCEL : (keys & MK_LBUTTON) != 0 ? S_OK : DRAGDROP_S_DROP;
+    }
+    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+};
+
+// Files are copied from where they are.
+class FileTarget : public RecordingTarget<zuq::ui::FilePathsTransferData>
+{
+public:
+    DropAction onOver() override
+    {
+        RecordingTarget::onOver();
+        return getTypedData() != nullptr ? DropAction::copy : DropAction::none;
+    }
+};
+
 } // namespace
+
+TEST_F(PlatformTest, FilesDroppedByAnotherProgramArriveWholeThroughTheDragLoop)
+{
+    HWND const area = createChild(L"Edit", WS_BORDER, 300, {10, 10, 210, 110});
+    auto const ui = attachUi(area);
+    auto const target = std::make_shared<FileTarget>();
+    ui->getInterface().addDropTargetHandler(target, 0);
+    std::wstring const longName = L"C:\\" + std::wstring(500, L'x') + L"\\\u00e9t\u00e9 \u65e5\u672c.txt";
+    std::vector<BYTE> const block = dropFiles({longName, L"C:\\b.txt"});
+    ForeignDataObject files(CF_HDROP, TYMED_HGLOBAL, globalBlock(block.data(), block.size()));
+    ForeignDropSource source;
+    std::atomic<bool> pressed{false};
+    DragScript script(
+        [&](DragScript& hand)
+        {
+            hand.moveTo(toScreen(hostWindow(), {300, 250}));
+            hand.pressLeft();
+            pressed = true;
+            hand.glideTo(toScreen(area, {100, 50}));
+            hand.waitUntil([&] { return target->overs > 0; });
+            hand.releaseLeft();
+        });
+    ASSERT_TRUE(waitFor([&] { return pressed.load(); }));
+    DWORD effect = DROPEFFECT_NONE;
+    EXPECT_EQ(DoDragDrop(&files, &source, DROPEFFECT_COPY, &effect), DRAGDROP_S_DROP);
+    ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
+    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY));
+    ASSERT_TRUE(target->dropped.has_value());
+    ASSERT_EQ(target->dropped->paths.size(), 2u);
+    EXPECT_EQ(target->dropped->paths[0].wstring(), longName);
+    EXPECT_EQ(target->getSourceData(), nullptr);
+}
 
 TEST_F(PlatformTest, FormatsAreNumberedFromTheFirstPrivateOneAtEveryStart)
 {
