@@ -95,4 +95,37 @@ TEST_F(DragTreeTest, NodeIsCarriedTheTargetSelectedAndTheHighlightCleared)
     target->dropped.reset();
 }
 
+TEST_F(DragTreeTest, TheTreeScrollsAtItsBottomEdge)
+{
+    makeDragTree(60);
+    auto const target = std::make_shared<TreeTarget>();
+    ui().getInterface().addDropTargetHandler(target, 0);
+    HTREEITEM const first = TreeView_GetFirstVisible(tree());
+    RECT window{};
+    GetWindowRect(tree(), &window);
+    DragScript script(
+        [&](DragScript& hand)
+        {
+            POINT const from = toScreen(tree(), textPoint(itemOf(root.child(0))));
+            hand.moveTo(from);
+            hand.pressLeft();
+            hand.glideTo({from.x + 4, from.y + 14});
+            hand.waitUntil([&] { return source->begun > 0; });
+            hand.glideTo({from.x, window.bottom - 12});
+            // Each move in the band brings the next item into view.
+            for (int step = 0; step < 40 && TreeView_GetFirstVisible(tree()) == first; ++step)
+                hand.moveTo({from.x + step % 2, window.bottom - 12});
+            hand.waitUntil([&] { return TreeView_GetFirstVisible(tree()) != first; });
+            hand.keyDown(VK_ESCAPE);
+            hand.waitUntil([&] { return source->ended > 0; });
+            hand.keyUp(VK_ESCAPE);
+            hand.releaseLeft();
+        });
+    ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
+    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_NE(TreeView_GetFirstVisible(tree()), first);
+    EXPECT_EQ(source->lastAction, DropAction::none);
+    EXPECT_TRUE(waitFor([&] { return TreeView_GetDropHilight(tree()) == nullptr; }));
+}
+
 } // namespace zuq::test

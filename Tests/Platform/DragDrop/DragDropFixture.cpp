@@ -59,18 +59,19 @@ POINT DragListTest::rowPoint(int position, bool lowerHalf) const
     return toScreen(listHwnd(), {40, lowerHalf ? rect.bottom - quarter : rect.top + quarter});
 }
 
-void DragTreeTest::makeDragTree()
+void DragTreeTest::makeDragTree(std::size_t more)
 {
     for (char const* name : {"a", "b", "c", "d"})
         root.add(name);
+    root.addMany(more, "n");
     makeTree();
     build();
     s_current = this;
     m_parent = GetParent(tree());
     m_parentProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(m_parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&parentProcedure)));
-    auto handler = std::make_unique<RecordingSource>(
-        std::set<FeedbackKind>{FeedbackKind::dropIndicator, FeedbackKind::autoSelect});
+    auto handler = std::make_unique<RecordingSource>(std::set<FeedbackKind>{
+        FeedbackKind::dropIndicator, FeedbackKind::autoScroll, FeedbackKind::autoSelect});
     source = handler.get();
     ui().getInterface().setDropSourceHandler(std::move(handler));
     UpdateWindow(tree());

@@ -114,8 +114,8 @@ class DragTreeTest : public TreeTest
 {
 protected:
     void TearDown() override;
-    // root > a, b, c, d, built and hooked.
-    void makeDragTree();
+    // root > a, b, c, d and `more` nodes after them, built and hooked.
+    void makeDragTree(std::size_t more = 0);
     RecordingSource* source = nullptr;
 
 private:

@@ -1,6 +1,7 @@
 // The drag loop of a window's transfer data.
 #include "Platform/Windows/Window/DragDrop/DropSource.h"
 
+#include "Core/Assert/Assert.h"
 #include "Core/Utility/ScopeGuard.h"
 #include "Platform/Windows/Utility/ExceptionGuard.h"
 #include "Platform/Windows/Utility/UniqueHandle.h"
@@ -185,6 +186,7 @@ DWORD DropSource::effectFromAction(DropAction action)
     case DropAction::link: return DROPEFFECT_LINK;
     case DropAction::none: return DROPEFFECT_NONE;
     }
+    assert::fail("Unknown drop action.");
     return DROPEFFECT_NONE;
 }
 
