@@ -118,6 +118,8 @@ public:
     // Whether an edit in the column changes every selected row (false
     // without a handler).
     EventHandlerContainer<bool(std::size_t)> multiRowEditColumnEvent;
+    // The tooltip text of the cell under the cursor; empty shows none.
+    EventHandlerContainer<std::string(ItemInfo const&)> itemToolTipEvent;
 
 private:
     std::shared_ptr<ListControlHeader> m_header;

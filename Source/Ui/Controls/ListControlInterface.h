@@ -49,6 +49,11 @@ public:
     // negative, 0 or positive.
     using ItemsCompareFunction = std::function<int(std::size_t, std::size_t, std::size_t)>;
 
+    // Where a drop at `position` (client pixels; the cursor when empty)
+    // would insert: a list position (not an unsorted row) and whether after
+    // it. Empty over no row.
+    virtual std::optional<std::pair<std::size_t, bool>>
+    getDropInsertRow(std::optional<Position> const& position) = 0;
     // Items and view.
     virtual std::optional<std::pair<std::size_t, std::size_t>> getItemUnderCursor() = 0;
     virtual void setViewType(ViewType type) = 0;

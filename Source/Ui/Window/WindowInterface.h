@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Utility/ScopeGuard.h"
+#include "Ui/DragDrop/DropSourceHandler.h"
 #include "Ui/Export.h"
 #include "Ui/Geometry.h"
 #include "Ui/Window/BaseInterface.h"
@@ -19,7 +20,10 @@ namespace zuq::ui
 class ContextMenuInfo;
 class CustomDrawData;
 class DeviceContext;
+class DropSourceHandler;
+class DropTargetHandlerBase;
 class OwnerDrawData;
+class TransferData;
 class Window;
 class WindowHandle;
 
@@ -43,6 +47,22 @@ public:
         detached = 2,
     };
 
+    // Drag and drop. A drag runs a modal loop and returns when it is over;
+    // `position` is in this window's client pixels. Without a drop-source
+    // handler nothing happens. Target handlers are kept per kind, at most one
+    // of each type; the window stays registered as a drop target until it
+    // is destroyed.
+    virtual void beginDragFromSource(TransferData& data, Position position) { (void)data, (void)position; }
+    virtual std::optional<std::reference_wrapper<DropSourceHandler>> getDropSourceHandler()
+    {
+        return std::nullopt;
+    }
+    virtual void setDropSourceHandler(std::unique_ptr<DropSourceHandler> handler) { (void)handler; }
+    virtual void addDropTargetHandler(std::shared_ptr<DropTargetHandlerBase> handler, int kind)
+    {
+        (void)handler, (void)kind;
+    }
+    virtual void removeDropTargetHandler(std::type_info const& type, int kind) { (void)type, (void)kind; }
     // How far the window must move to lie inside its monitor's work area.
     virtual Position getOffscreenOffset() = 0;
 

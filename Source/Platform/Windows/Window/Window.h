@@ -18,6 +18,9 @@
 namespace zuq::platform::windows
 {
 
+class DropSource;
+class DropTarget;
+
 // The platform object behind one user-interface window: attaches to an
 // HWND, optionally subclasses it so that its messages reach the window's
 // handlers, and carries out the interface's operations. Every platform
@@ -56,6 +59,11 @@ public:
     virtual AddToolTipMode getModeForAddingTooltip() const;
 
     // zuq::ui::WindowInterface
+    void beginDragFromSource(zuq::ui::TransferData& data, zuq::ui::Position position) override;
+    std::optional<std::reference_wrapper<zuq::ui::DropSourceHandler>> getDropSourceHandler() override;
+    void setDropSourceHandler(std::unique_ptr<zuq::ui::DropSourceHandler> handler) override;
+    void addDropTargetHandler(std::shared_ptr<zuq::ui::DropTargetHandlerBase> handler, int kind) override;
+    void removeDropTargetHandler(std::type_info const& type, int kind) override;
     zuq::ui::Position getOffscreenOffset() override;
     zuq::ui::WindowHandle& getWindowHandle() override { return m_handle; }
     std::shared_ptr<zuq::ui::Window>& getUiWindow() override { return m_uiWindow; }
@@ -136,6 +144,10 @@ public:
     WNDPROC savedWindowProcedure() const { return m_savedProcedure; }
     // The tooltip control this window owns for its children; null until made.
     HWND toolTipWindow() const { return m_toolTip; }
+    // The window's drop target; null until a target handler is added.
+    DropTarget* dropTarget() const { return m_dropTarget; }
+    // Ends the window's drop registration before the window dies.
+    void revokeDropTarget();
 
 protected:
     // Scales the window's font by the factory's custom DPI factor.
@@ -155,6 +167,7 @@ private:
     void deleteFonts();
     void restoreNativeWindow();
     void forgetHandle();
+    void releaseDragDrop();
 
     WindowHandle m_handle;
     HWND m_toolTip = nullptr;
@@ -169,6 +182,9 @@ private:
     bool m_ownFontLent = false;
     std::vector<HFONT> m_retiredFonts; // replaced own fonts still lent to children
     WNDPROC m_savedProcedure = nullptr;
+    // Reference-counted COM objects: this window holds one reference each.
+    DropTarget* m_dropTarget = nullptr;
+    DropSource* m_dropSource = nullptr;
     bool m_redrawSuspended = false;
 };
 

@@ -26,6 +26,7 @@ Window::~Window()
 {
     assert::check(m_ownFont == nullptr, "Font not deleted.");
     deleteFonts();
+    releaseDragDrop();
     if (HWND const hwnd = m_handle.get(); hwnd != nullptr)
     {
         auto& attached = attachedWindows();
@@ -98,6 +99,9 @@ void Window::detach(bool destroy, std::function<void()> const& before, std::func
         HWND const hwnd = m_handle.get();
         if (destroy)
         {
+            // Revoked while the window still lives: afterwards its HWND may
+            // belong to somebody else.
+            revokeDropTarget();
             bool const destroyedByInterface =
                 keepAlive != nullptr && keepAlive->isDestroyedByInterface() && this->destroy();
             // The window procedure still serves the window's last messages.

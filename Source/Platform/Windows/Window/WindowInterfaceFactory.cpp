@@ -8,6 +8,7 @@
 #include "Core/Image/Image.h"
 #include "Platform/Windows/Window/Controls/ListControl/LabelEditer/ListControlLabelEditer.h"
 #include "Platform/Windows/Window/Controls/TreeControl/TreeControlLabelEditer.h"
+#include "Platform/Windows/Window/DragDrop/DataObject.h"
 #include "Platform/Windows/Image/Image.h"
 #include "Platform/Windows/Image/ImageCreation.h"
 #include "Platform/Windows/Window/Window.h"
@@ -122,10 +123,12 @@ void WindowInterfaceFactory::vSystemStart()
     if (!m_labelEditState.hasLabelEditer(zuq::ui::WindowClass::treeControl))
         m_labelEditState.setLabelEditer(zuq::ui::WindowClass::treeControl,
                                         std::make_unique<TreeControlLabelEditer>(m_labelEditState));
+    registerClipboardFormats();
 }
 
 void WindowInterfaceFactory::vSystemStop()
 {
+    DataObject::unregisterAllFormats();
     Gdiplus::GdiplusShutdown(m_gdiplusToken);
     m_gdiplusToken = 0;
     removeImageCreationFunctions();

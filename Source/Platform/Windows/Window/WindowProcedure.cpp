@@ -6,7 +6,9 @@
 #include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Utility/ExceptionGuard.h"
 #include "Platform/Windows/Window/DeviceContext.h"
+#include "Platform/Windows/Window/DragDrop/BeginDragDrop.h"
 #include "Platform/Windows/Window/OwnerDrawData.h"
+#include "Ui/Controls/ListBox.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 #include "Ui/Window/LabelEditState.h"
 
@@ -273,8 +275,27 @@ LRESULT WindowProcedure::onScroll(Message& m)
 
 LRESULT WindowProcedure::onMouseMove(Message& m)
 {
-    m.ui->onMouseMoveEvent(Window::wMouseEventKeyFlags(m.wParam), unsignedPosition(m.lParam));
+    zuq::ui::Position const position = unsignedPosition(m.lParam);
+    m.ui->onMouseMoveEvent(Window::wMouseEventKeyFlags(m.wParam), position);
+    if (isStillAttached(m))
+        startListBoxDrag(m, position);
     return defaultProcessing(m);
+}
+
+// A list box dragged with the left button starts a drag of the item under the
+// cursor; the drag loop runs to its end inside this message.
+void WindowProcedure::startListBoxDrag(Message& m, zuq::ui::Position position)
+{
+    if (Window::isDragAndDropOngoing() || GetAsyncKeyState(VK_LBUTTON) >= 0)
+        return;
+    auto listBox = std::dynamic_pointer_cast<zuq::ui::ListBox>(m.ui);
+    if (listBox == nullptr)
+        return;
+    POINT screen{position.x, position.y};
+    ClientToScreen(m.hwnd, &screen);
+    int const item = LBItemFromPt(m.hwnd, screen, FALSE);
+    if (item != -1)
+        onListBoxBeginDrag(listBox, static_cast<std::size_t>(item), position);
 }
 
 LRESULT WindowProcedure::onMouseButton(Message& m)
@@ -287,6 +308,9 @@ LRESULT WindowProcedure::onMouseButton(Message& m)
 
 LRESULT WindowProcedure::onNcDestroy(Message& m)
 {
+    // A window destroyed from outside (its parent, say) ends its drop
+    // registration while the HWND is still its own.
+    m.platform.revokeDropTarget();
     LRESULT const result = defaultProcessing(m);
     // The native window is gone: a window still attached lets it go, so that
     // no user-interface window names a dead HWND.

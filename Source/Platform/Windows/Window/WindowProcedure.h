@@ -49,6 +49,7 @@ private:
     static LRESULT onCommand(Message& m);
     static LRESULT onScroll(Message& m);
     static LRESULT onMouseMove(Message& m);
+    static void startListBoxDrag(Message& m, zuq::ui::Position position);
     static LRESULT onMouseButton(Message& m);
     static LRESULT onNcDestroy(Message& m);
 };

@@ -7,6 +7,7 @@
 
 #include "Core/Assert/Assert.h"
 #include "Platform/Windows/Utility/UniqueHandle.h"
+#include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
 #include "Platform/Windows/Window/DeviceContext.h"
 #include "Platform/Windows/Window/OwnerDrawData.h"
 #include "Platform/Windows/Window/OwnerDrawMeasureItem.h"
@@ -130,13 +131,23 @@ INT_PTR DialogCallback::iOnDrawItem(HWND dialog, WPARAM wParam, DRAWITEMSTRUCT* 
     return 1;
 }
 
-void DialogCallback::vOnDrawItemPreProcess(HWND, OwnerDrawData& record, std::shared_ptr<zuq::ui::Window>&)
+void DialogCallback::vOnDrawItemPreProcess(HWND, OwnerDrawData& record,
+                                           std::shared_ptr<zuq::ui::Window>& uiWindow)
 {
     DRAWITEMSTRUCT const& item = *record.drawItem();
     if (item.CtlType == ODT_LISTVIEW && drawDropHighlight(item))
         return;
+    // The row under the mouse of a popup list is marked instead of its background.
+    bool const hovered = item.CtlType == ODT_LISTVIEW && (item.itemState & ODS_SELECTED) == 0 &&
+                         ListControlImpl::drawHoverIndicator(
+                             std::dynamic_pointer_cast<zuq::ui::ListControl>(uiWindow), record);
     if ((item.itemState & ODS_SELECTED) != 0)
         drawSelected(item);
+    else if (hovered)
+    {
+        setColours(item.hDC, COLOR_WINDOWTEXT, GetSysColor(COLOR_WINDOW));
+        SetBkMode(item.hDC, TRANSPARENT);
+    }
     else
         drawUnselected(item);
 }

@@ -2,7 +2,7 @@
 // box.
 #include "Platform/Windows/Window/Controls/ListBox/ListBoxImpl.h"
 
-#include "Platform/Windows/Utility/UniqueHandle.h"
+#include "Platform/Windows/Window/Controls/Utils/DropLine.h"
 
 #include <commctrl.h>
 
@@ -11,16 +11,10 @@ namespace zuq::platform::windows
 namespace
 {
 
-struct DropLine
-{
-    RECT strip{};
-    std::optional<int> y;
-};
-
 // One per thread: two UI threads never share a remembered line.
-DropLine& dropLine()
+utils::DropLine& dropLine()
 {
-    thread_local DropLine line;
+    thread_local utils::DropLine line;
     return line;
 }
 
@@ -46,19 +40,12 @@ void ListBoxImpl::drawLine(int row, bool after, HWND hwnd)
     RECT item{};
     SendMessageW(hwnd, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
     int const y = after ? item.bottom : item.top;
-    auto& line = dropLine();
+    utils::DropLine& line = dropLine();
     // No flicker while the mouse moves within half a row.
     if (line.y == y)
         return;
-    clearLine(hwnd);
-    WindowDc const dc(hwnd);
-    if (dc.get() == nullptr)
-        return;
-    int const width = item.right - item.left;
-    MoveToEx(dc.get(), 0, y, nullptr);
-    LineTo(dc.get(), width, y);
-    line.strip = {0, y - 1, width, y + 1};
-    line.y = y;
+    line.clear(hwnd);
+    line.draw(hwnd, y, item.right - item.left);
 }
 
 void ListBoxImpl::drawDropIndicatorLine(HWND hwnd)
@@ -72,10 +59,7 @@ void ListBoxImpl::drawDropIndicatorLine(HWND hwnd)
 
 void ListBoxImpl::clearLine(HWND hwnd)
 {
-    auto& line = dropLine();
-    InvalidateRect(hwnd, &line.strip, TRUE);
-    UpdateWindow(hwnd);
-    line = {};
+    dropLine().clear(hwnd);
 }
 
 } // namespace zuq::platform::windows

@@ -80,7 +80,14 @@ public:
         return WindowBase::AddToolTipMode::byControlId;
     }
 
+    void onGetToolTips(NMTTDISPINFOW& info) override { ListControlImpl::onGetToolTips(info, record()); }
+
     // zuq::ui::ListControlInterface: items and view
+    std::optional<std::pair<std::size_t, bool>>
+    getDropInsertRow(std::optional<zuq::ui::Position> const& position) override
+    {
+        return ListControlImpl::getDropInsertRow(this->hwnd(), position);
+    }
     std::optional<std::pair<std::size_t, std::size_t>> getItemUnderCursor() override;
     void setViewType(ViewType type) override { ListControlImpl::setViewType(type, record()); }
     std::size_t getItemCount() override { return ListControlImpl::iNoItems(record()); }

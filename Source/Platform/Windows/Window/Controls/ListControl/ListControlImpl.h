@@ -17,6 +17,8 @@
 namespace zuq::platform::windows
 {
 
+class OwnerDrawData;
+
 // The Win32 list-view engine behind every list control: static functions
 // over a ListControlData record. Rows passed in and answered are unsorted
 // rows; a position is a list-view row. A record that is not attached
@@ -133,6 +135,23 @@ public:
     static bool isPositionInsideHeader(ListControlData const& data, zuq::ui::Position const& position);
     // F2: the cell editor on the single selected row, in the active column.
     static void startLabelEditByKey(ListControlData const& data);
+
+    // Drop line, hover mark and tooltips. Drop rows are list positions;
+    // positions are client coordinates, the cursor when empty. One drop line
+    // per thread.
+    static std::optional<std::pair<std::size_t, bool>>
+    getDropInsertRow(HWND list, std::optional<zuq::ui::Position> const& position);
+    static void drawDropIndicatorLine(HWND list, std::optional<zuq::ui::Position> const& position);
+    static void drawLine(int row, bool after, HWND list);
+    static void clearLine(HWND list);
+    static int getRowWidth(HWND list);
+    // Fills the row of a popup list under the mouse; false when not drawn.
+    static bool drawHoverIndicator(std::shared_ptr<zuq::ui::ListControl> const& control,
+                                   OwnerDrawData const& ownerDrawData);
+    static void onGetToolTips(NMTTDISPINFOW& info, ListControlData const& data);
+    static std::optional<COLORREF> getSelectedItemTextColour(ListControlData const& data);
+    static COLORREF getSelectedItemRectangleColour(ListControlData const& data);
+    static bool hasFocus(ListControlData const& data);
 
     // Header and label editing.
     static std::unique_ptr<zuq::ui::WindowHandle> headerWindowHandle(WindowHandle const& handle);

@@ -1,0 +1,131 @@
+// List-box items and tree nodes dragged by real input.
+#include "DragDropFixture.h"
+
+#include "Platform/Windows/Window/Controls/TreeControl/TreeControlImpl.h"
+
+namespace zuq::test
+{
+namespace
+{
+
+using BoxTarget = RecordingTarget<zuq::ui::ListBoxTransferData>;
+using TreeTarget = RecordingTarget<zuq::ui::TreeViewTransferData>;
+
+POINT boxItemPoint(HWND box, int item, bool lowerHalf)
+{
+    RECT rect{};
+    SendMessageW(box, LB_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rect));
+    int const quarter = (rect.bottom - rect.top) / 4;
+    return toScreen(box, {30, lowerHalf ? rect.bottom - quarter : rect.top + quarter});
+}
+
+} // namespace
+
+TEST_F(ListTest, ListBoxItemIsSelectedCarriedAndItsLineCleared)
+{
+    HWND const box = CreateWindowExW(0, L"ListBox", L"", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | WS_BORDER, 10,
+                                     10, 200, 200, parentHwnd(), reinterpret_cast<HMENU>(INT_PTR{300}),
+                                     GetModuleHandleW(nullptr), nullptr);
+    auto const listBox = std::make_shared<zuq::ui::ListBox>();
+    listBox->setInterface(factory().pWindowInterface(zuq::ui::WindowClass::listBox));
+    attachUi(box, true, listBox);
+    for (char const* text : {"one", "two", "three", "four", "five"})
+        listBox->listBoxInterface()->addItem(text);
+    auto handler = std::make_unique<RecordingSource>();
+    RecordingSource& source = *handler;
+    listBox->getInterface().setDropSourceHandler(std::move(handler));
+    auto const target = std::make_shared<BoxTarget>();
+    listBox->getInterface().addDropTargetHandler(target, 0);
+    UpdateWindow(box);
+    RECT fourth{};
+    SendMessageW(box, LB_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&fourth));
+    bool lineSeen = false;
+    DragScript script(
+        [&](DragScript& hand)
+        {
+            hand.moveTo(boxItemPoint(box, 1, false));
+            hand.pressLeft();
+            hand.glideTo(boxItemPoint(box, 1, true));
+            hand.waitUntil([&] { return source.begun > 0; });
+            hand.glideTo(boxItemPoint(box, 3, false));
+            lineSeen =
+                hand.waitUntil([&] { return screenPixel(toScreen(box, {40, fourth.top})) == s_lineColour; });
+            hand.releaseLeft();
+            hand.waitUntil([&] { return source.ended > 0; });
+        });
+    ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
+    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_TRUE(lineSeen);
+    ASSERT_TRUE(target->dropped.has_value());
+    EXPECT_EQ(target->dropped->items, (std::set<std::size_t>{1}));
+    EXPECT_EQ(listBox->listBoxInterface()->getSelectedItem(), std::optional<std::size_t>{1});
+    EXPECT_EQ(source.lastAction, DropAction::move);
+    EXPECT_TRUE(waitFor([&] { return screenPixel(toScreen(box, {40, fourth.top})) != s_lineColour; }));
+    target->dropped.reset();
+}
+
+TEST_F(DragTreeTest, NodeIsCarriedTheTargetSelectedAndTheHighlightCleared)
+{
+    makeDragTree();
+    auto const target = std::make_shared<TreeTarget>();
+    ui().getInterface().addDropTargetHandler(target, 0);
+    HTREEITEM const a = itemOf(root.child(0));
+    HTREEITEM const c = itemOf(root.child(2));
+    bool cSelectedDuringDrag = false;
+    DragScript script(
+        [&](DragScript& hand)
+        {
+            POINT const from = toScreen(tree(), textPoint(a));
+            hand.moveTo(from);
+            hand.pressLeft();
+            hand.glideTo({from.x + 4, from.y + 14});
+            hand.waitUntil([&] { return source->begun > 0; });
+            hand.glideTo(toScreen(tree(), textPoint(c)));
+            cSelectedDuringDrag = hand.waitUntil([&] { return TreeView_GetSelection(tree()) == c; });
+            hand.releaseLeft();
+            hand.waitUntil([&] { return source->ended > 0; });
+        });
+    ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
+    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_TRUE(cSelectedDuringDrag);
+    ASSERT_TRUE(target->dropped.has_value());
+    ASSERT_EQ(target->dropped->nodes.size(), 1u);
+    EXPECT_EQ(target->dropped->nodes.front(), &root.child(0));
+    EXPECT_TRUE(waitFor([&] { return TreeView_GetDropHilight(tree()) == nullptr; }));
+    target->dropped.reset();
+}
+
+TEST_F(DragTreeTest, TheTreeScrollsAtItsBottomEdge)
+{
+    makeDragTree(60);
+    auto const target = std::make_shared<TreeTarget>();
+    ui().getInterface().addDropTargetHandler(target, 0);
+    HTREEITEM const first = TreeView_GetFirstVisible(tree());
+    RECT window{};
+    GetWindowRect(tree(), &window);
+    DragScript script(
+        [&](DragScript& hand)
+        {
+            POINT const from = toScreen(tree(), textPoint(itemOf(root.child(0))));
+            hand.moveTo(from);
+            hand.pressLeft();
+            hand.glideTo({from.x + 4, from.y + 14});
+            hand.waitUntil([&] { return source->begun > 0; });
+            hand.glideTo({from.x, window.bottom - 12});
+            // Each move in the band brings the next item into view.
+            for (int step = 0; step < 40 && TreeView_GetFirstVisible(tree()) == first; ++step)
+                hand.moveTo({from.x + step % 2, window.bottom - 12});
+            hand.waitUntil([&] { return TreeView_GetFirstVisible(tree()) != first; });
+            hand.keyDown(VK_ESCAPE);
+            hand.waitUntil([&] { return source->ended > 0; });
+            hand.keyUp(VK_ESCAPE);
+            hand.releaseLeft();
+        });
+    ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
+    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_NE(TreeView_GetFirstVisible(tree()), first);
+    EXPECT_EQ(source->lastAction, DropAction::none);
+    EXPECT_TRUE(waitFor([&] { return TreeView_GetDropHilight(tree()) == nullptr; }));
+}
+
+} // namespace zuq::test

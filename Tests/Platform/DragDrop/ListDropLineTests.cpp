@@ -1,0 +1,104 @@
+// The list view's drop line, hover mark and cell tooltips.
+#include "DragDropFixture.h"
+
+#include "Core/Attributes/Colour.h"
+#include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
+#include "Platform/Windows/Window/OwnerDrawData.h"
+
+namespace zuq::test
+{
+namespace
+{
+
+using zuq::platform::windows::ListControlImpl;
+
+double lightnessOf(COLORREF colour)
+{
+    return zuq::attr::toHsl({GetRValue(colour), GetGValue(colour), GetBValue(colour)}).lightness;
+}
+
+} // namespace
+
+TEST_F(DragListTest, TheDropLineStandsAtTheNearerEdgeOfTheRowAndGoesOverEmptySpace)
+{
+    makeSortedList();
+    RECT const second = rowRect(2);
+    int const middle = second.top + (second.bottom - second.top) / 2;
+    struct Case
+    {
+        int y;
+        bool after;
+    };
+    for (Case const c : {Case{second.top + 1, false}, Case{middle, false}, Case{middle + 1, true}})
+    {
+        auto const insert = ListControlImpl::getDropInsertRow(listHwnd(), zuq::ui::Position{40, c.y});
+        ASSERT_TRUE(insert.has_value()) << c.y;
+        EXPECT_EQ(insert->first, 2u);
+        EXPECT_EQ(insert->second, c.after) << c.y;
+        ListControlImpl::drawDropIndicatorLine(listHwnd(), zuq::ui::Position{40, c.y});
+        int const lineY = c.after ? second.bottom : second.top;
+        EXPECT_TRUE(waitFor([&] { return pixelAt(listHwnd(), {60, lineY}) == s_lineColour; })) << c.y;
+    }
+    EXPECT_EQ(control().getDropInsertRow(zuq::ui::Position{40, middle + 1}),
+              (std::optional<std::pair<std::size_t, bool>>{{2, true}}));
+    RECT const last = rowRect(5);
+    zuq::ui::Position const below{40, last.bottom + 20};
+    EXPECT_FALSE(ListControlImpl::getDropInsertRow(listHwnd(), below));
+    ListControlImpl::drawDropIndicatorLine(listHwnd(), below);
+    EXPECT_TRUE(waitFor([&] { return pixelAt(listHwnd(), {60, second.bottom}) != s_lineColour; }));
+    EXPECT_EQ(ListControlImpl::getRowWidth(listHwnd()), 200);
+}
+
+TEST_F(DragListTest, OnlyTheHoveredRowOfAPopupListIsMarked)
+{
+    makeSortedList();
+    HDC const screen = GetDC(nullptr);
+    HDC const memory = CreateCompatibleDC(screen);
+    HBITMAP const bitmap = CreateCompatibleBitmap(screen, 20, 20);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ const previous = SelectObject(memory, bitmap);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTVIEW;
+    item.hwndItem = listHwnd();
+    item.hDC = memory;
+    item.rcItem = {0, 0, 20, 20};
+    item.itemID = 3;
+    zuq::platform::windows::OwnerDrawData const record(&item);
+    EXPECT_FALSE(ListControlImpl::drawHoverIndicator(listPointer(), record)); // not a popup
+    control().setPopupControl(true);
+    control().setHoverItem(2);
+    EXPECT_FALSE(ListControlImpl::drawHoverIndicator(listPointer(), record)); // another row
+    control().setHoverItem(3);
+    EXPECT_TRUE(ListControlImpl::drawHoverIndicator(listPointer(), record));
+    double const highlight = lightnessOf(GetSysColor(COLOR_HIGHLIGHT));
+    double const expected = highlight < 0.65 ? highlight + 0.35 : highlight - 0.35;
+    EXPECT_NEAR(lightnessOf(GetPixel(memory, 10, 10)), expected, 0.01);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+}
+
+TEST_F(DragListTest, TheCellUnderTheCursorGivesItsTooltipText)
+{
+    makeSortedList();
+    auto* platform = zuq::platform::windows::Window::fromHandle(listHwnd());
+    NMTTDISPINFOW info{};
+    wchar_t original[] = L"";
+    info.lpszText = original;
+    platform->onGetToolTips(info);
+    EXPECT_EQ(info.lpszText, original); // no handler
+    std::string text = "Row ";
+    list().itemToolTipEvent.add([&](auto&, zuq::ui::ListControl::ItemInfo const& cell)
+                                { return text.empty() ? text : text + std::to_string(cell.row); });
+    moveMouse(listHwnd(), cellCentre(listHwnd(), 1, 0));
+    platform->onGetToolTips(info);
+    // Position 1 shows unsorted row 4.
+    EXPECT_STREQ(info.lpszText, L"Row 4");
+    text.clear();
+    info.lpszText = original;
+    platform->onGetToolTips(info);
+    EXPECT_EQ(info.lpszText, original);
+    list().itemToolTipEvent = {};
+}
+
+} // namespace zuq::test

@@ -1,0 +1,2 @@
+// The window tests' fixture, built into this program as well.
+#include "../Window/PlatformFixture.cpp"
