@@ -13,33 +13,6 @@ namespace
 {
 constexpr WORD s_listId = 300;
 
-// A dialog template in memory: one report-style list view.
-std::vector<WORD> listDialogTemplate()
-{
-    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
-    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(words.data());
-    dialog->style = WS_CHILD | WS_VISIBLE | DS_CONTROL;
-    dialog->cdit = 1;
-    dialog->cx = 200;
-    dialog->cy = 120;
-    words.insert(words.end(), {0, 0, 0}); // no menu, default class, no title
-    while (words.size() % 2 != 0)
-        words.push_back(0);
-    std::size_t const at = words.size();
-    words.resize(at + sizeof(DLGITEMTEMPLATE) / sizeof(WORD), 0);
-    auto* item = reinterpret_cast<DLGITEMTEMPLATE*>(words.data() + at);
-    item->style = WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS;
-    item->x = 5;
-    item->y = 5;
-    item->cx = 190;
-    item->cy = 110;
-    item->id = s_listId;
-    for (wchar_t const c : std::wstring(WC_LISTVIEWW))
-        words.push_back(static_cast<WORD>(c));
-    words.insert(words.end(), {0, 0, 0}); // end of class, no title, no creation data
-    return words;
-}
-
 class ListDialogTest : public ListTest
 {
 protected:
@@ -57,7 +30,8 @@ protected:
 
     void makeDialog()
     {
-        auto const words = listDialogTemplate();
+        auto const words =
+            listDialogTemplate(s_listId, WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS);
         m_dialog = CreateDialogIndirectParamW(
             GetModuleHandleW(nullptr), reinterpret_cast<DLGTEMPLATE const*>(words.data()), parentHwnd(),
             &zuq::platform::windows::DialogCallback::iDialogCb, 0);

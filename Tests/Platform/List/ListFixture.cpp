@@ -97,13 +97,7 @@ void ListTest::TearDown()
 
 void ListTest::makeList(std::size_t columns, std::size_t rows, DWORD extraStyle, bool emptyRecord)
 {
-    if (cells.empty())
-        for (std::size_t row = 0; row < rows; ++row)
-        {
-            cells.emplace_back();
-            for (std::size_t column = 0; column < columns; ++column)
-                cells.back().push_back("r" + std::to_string(row) + "c" + std::to_string(column));
-        }
+    fillCells(cells, rows, columns);
     m_listHwnd = CreateWindowExW(
         0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS | extraStyle, 0, 0, 380,
         280, m_parent, reinterpret_cast<HMENU>(INT_PTR{200}), GetModuleHandleW(nullptr), nullptr);
@@ -111,17 +105,34 @@ void ListTest::makeList(std::size_t columns, std::size_t rows, DWORD extraStyle,
     ListView_SetExtendedListViewStyle(m_listHwnd, LVS_EX_FULLROWSELECT);
     m_list = std::make_shared<zuq::ui::ListControl>();
     m_list->attach(zuq::platform::windows::WindowHandle(m_listHwnd), true);
-    m_list->columnNameEvent.add([](auto&, std::uint64_t column) { return "C" + std::to_string(column); });
-    m_list->itemTextEvent.add(
-        [this](auto&, zuq::ui::ListControl::ItemInfo const& info)
+    addCellTexts(*m_list, cells);
+    control().setEmptyRecordAtEnd(emptyRecord);
+    control().setColumnCount(columns, false, nullptr);
+    control().setItemCount(rows, 0);
+}
+
+void fillCells(std::vector<std::vector<std::string>>& cells, std::size_t rows, std::size_t columns)
+{
+    if (!cells.empty())
+        return;
+    for (std::size_t row = 0; row < rows; ++row)
+    {
+        cells.emplace_back();
+        for (std::size_t column = 0; column < columns; ++column)
+            cells.back().push_back("r" + std::to_string(row) + "c" + std::to_string(column));
+    }
+}
+
+void addCellTexts(zuq::ui::ListControl& list, std::vector<std::vector<std::string>> const& cells)
+{
+    list.columnNameEvent.add([](auto&, std::uint64_t column) { return "C" + std::to_string(column); });
+    list.itemTextEvent.add(
+        [&cells](auto&, zuq::ui::ListControl::ItemInfo const& info)
         {
             if (info.emptyRecord || info.row >= cells.size() || info.column >= cells[info.row].size())
                 return std::string();
             return cells[info.row][info.column];
         });
-    control().setEmptyRecordAtEnd(emptyRecord);
-    control().setColumnCount(columns, false, nullptr);
-    control().setItemCount(rows, 0);
 }
 
 POINT cellCentre(HWND list, int position, int column)
@@ -151,6 +162,32 @@ std::wstring ListTest::textAt(int position, int column) const
     wchar_t text[256] = {};
     ListView_GetItemText(m_listHwnd, position, column, text, 256);
     return text;
+}
+
+std::vector<WORD> listDialogTemplate(WORD id, DWORD listStyle)
+{
+    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
+    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(words.data());
+    dialog->style = WS_CHILD | WS_VISIBLE | DS_CONTROL;
+    dialog->cdit = 1;
+    dialog->cx = 200;
+    dialog->cy = 120;
+    words.insert(words.end(), {0, 0, 0}); // no menu, default class, no title
+    while (words.size() % 2 != 0)
+        words.push_back(0);
+    std::size_t const at = words.size();
+    words.resize(at + sizeof(DLGITEMTEMPLATE) / sizeof(WORD), 0);
+    auto* item = reinterpret_cast<DLGITEMTEMPLATE*>(words.data() + at);
+    item->style = listStyle;
+    item->x = 5;
+    item->y = 5;
+    item->cx = 190;
+    item->cy = 110;
+    item->id = id;
+    for (wchar_t const c : std::wstring(WC_LISTVIEWW))
+        words.push_back(static_cast<WORD>(c));
+    words.insert(words.end(), {0, 0, 0}); // end of class, no title, no creation data
+    return words;
 }
 
 } // namespace zuq::test

@@ -2,6 +2,7 @@
 #include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
 
 #include "Core/Assert/Assert.h"
+#include "Platform/Windows/Window/Controls/ListControl/ListCellEditorHooks.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlRows.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 #include "Ui/Window/LabelEditState.h"
@@ -131,6 +132,19 @@ bool ListControlImpl::onLeftMouseButtonDown(unsigned keyFlags, zuq::ui::Position
                                             int column, ListControlData const& data)
 {
     HWND const list = data.hwnd();
+    // The chain: an image in the cell, its check box, the cell editor; the
+    // first that takes the click consumes it.
+    if (onItemImageClicked(position, row, column, data))
+        return false;
+    if (!IsWindow(list))
+        return false;
+    if (data.control->hasCheckBoxColumns() && onItemCheckBoxClicked(position, row, column, data))
+        return false;
+    if (!IsWindow(list))
+        return false;
+    if (auto* editor = listCellEditorHooks())
+        if (auto const answer = editor->onLeftMouseButtonDown(data, position, row, column))
+            return !*answer;
     bool const modifier = isModifierDown();
     bool const selected = SendMessageW(list, LVM_GETITEMSTATE, row, LVIS_SELECTED) != 0;
     auto const uiList = data.uiList;
