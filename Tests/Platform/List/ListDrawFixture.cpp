@@ -1,5 +1,7 @@
 #include "ListDrawFixture.h"
 
+#include "Platform/Windows/Utility/UniqueHandle.h"
+#include "Platform/Windows/Window/DeviceContext.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 
 namespace zuq::test
@@ -24,6 +26,25 @@ std::vector<COLORREF> screenPixels(HWND hwnd, RECT const& area)
     ReleaseDC(nullptr, screen);
     return pixels;
 }
+// The visual manager's themes keep what they make on their first draw for
+// the process: drawn once before any test counts GDI objects.
+class ThemedParts : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        zuq::platform::windows::WindowDc const screen(nullptr);
+        zuq::platform::windows::UniqueMemoryDc const memory(CreateCompatibleDC(screen.get()));
+        zuq::platform::windows::UniqueBitmap const bitmap(CreateCompatibleBitmap(screen.get(), 20, 20));
+        zuq::platform::windows::DcSelection const selection(memory.get(), bitmap.get());
+        zuq::platform::windows::DeviceContext dc(memory.get());
+        for (auto const state : {zuq::ui::CheckState::checked, zuq::ui::CheckState::unchecked})
+            dc.drawCheckBox(state, {0, 20, 0, 20}, zuq::ui::CheckBoxAlignment::left);
+        dc.drawComboBoxDropButton({0, 20, 0, 20}, true);
+    }
+};
+
+::testing::Environment* const s_themedParts = ::testing::AddGlobalTestEnvironment(new ThemedParts);
 } // namespace
 
 bool isDark(COLORREF colour)

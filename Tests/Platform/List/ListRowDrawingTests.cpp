@@ -52,6 +52,9 @@ TEST_F(ListDrawTest, CellsTakeTheirStyleColourAndTheHighlightOnlyWhenTheyAskForI
     COLORREF const highlightText = GetSysColor(COLOR_HIGHLIGHTTEXT);
     EXPECT_GT(countPixels(cellRect(0, 0), [&](COLORREF c) { return c == highlightText; }), 5);
     EXPECT_EQ(countPixels(cellRect(0, 0), isDark), 0);
+    COLORREF const window = GetSysColor(COLOR_WINDOW);
+    EXPECT_EQ(countPixels(cellRect(0, 1), [&](COLORREF c) { return c == window; }), 0)
+        << "the text keeps the highlight behind it";
     EXPECT_GT(countPixels(cellRect(0, 1), isRed), 5) << "the cell keeps its colour when selected";
 }
 

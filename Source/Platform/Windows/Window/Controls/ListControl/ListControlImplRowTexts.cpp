@@ -119,7 +119,11 @@ void drawCellText(CellText const& cell, HFONT font, std::optional<COLORREF> colo
     if (colour)
         previous = SetTextColor(cell.dc, *colour);
     RECT bounds = cell.bounds;
+    // On the background the dialog procedure painted: an opaque text
+    // background would cover the selection and the cells' own colours.
+    int const mode = SetBkMode(cell.dc, TRANSPARENT);
     DrawTextW(cell.dc, cell.text.c_str(), -1, &bounds, s_textFormat | cell.format);
+    SetBkMode(cell.dc, mode);
     if (previous)
         SetTextColor(cell.dc, *previous);
 }
