@@ -4,7 +4,6 @@
 #include "ListDrawFixture.h"
 
 #include "Core/Image/Image.h"
-#include "Core/Image/ImageInterface.h"
 #include "Ui/Controls/LocalValueIndicator.h"
 #include "Ui/DrawRecords.h"
 
@@ -22,17 +21,6 @@ using zuq::ui::CheckState;
 constexpr unsigned s_imageSide = 8;
 constexpr COLORREF s_red = RGB(255, 0, 0);
 constexpr COLORREF s_blue = RGB(0, 0, 255);
-
-std::shared_ptr<zuq::Image> solidImage(COLORREF colour)
-{
-    auto image = std::make_shared<zuq::Image>();
-    image->pImageInterface()->boCreateBitmap(s_imageSide, s_imageSide);
-    for (unsigned y = 0; y < s_imageSide; ++y)
-        for (unsigned x = 0; x < s_imageSide; ++x)
-            image->pImageInterface()->boPixelSet(
-                x, y, zuq::attr::Colour(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
-    return image;
-}
 
 struct Toggle
 {
@@ -144,8 +132,8 @@ TEST_F(ListCheckBoxTest, TheEmptyRecordIsReportedAsTheEmptyRecord)
 
 TEST_F(ListCheckBoxTest, ACheckedCellDrawsTheCheckedImageAtItsOwnSize)
 {
-    auto const checked = solidImage(s_red);
-    auto const unchecked = solidImage(s_blue);
+    auto const checked = solidImage(s_red, s_imageSide, s_imageSide);
+    auto const unchecked = solidImage(s_blue, s_imageSide, s_imageSide);
     makeCheckList(false, checked, unchecked);
     states[0] = CheckState::checked;
     repaint();
@@ -162,7 +150,7 @@ TEST_F(ListCheckBoxTest, ACheckedCellDrawsTheCheckedImageAtItsOwnSize)
 // from the image's left edge to the cell's right edge, both included.
 TEST_F(ListDrawTest, ACellImageIsHitOnItsEdgeAndMissedOnePixelBeyond)
 {
-    auto const icon = solidImage(s_red);
+    auto const icon = solidImage(s_red, s_imageSide, s_imageSide);
     makeList(3, 3);
     list().ownerDrawEvent.add(
         [&icon](auto&, zuq::ui::OwnerDrawData& data)
@@ -208,7 +196,7 @@ TEST_F(ListDrawTest, ACellImageIsHitOnItsEdgeAndMissedOnePixelBeyond)
 TEST_F(ListDrawTest, TheLocalValueIndicatorResetsTheSelectedRows)
 {
     auto& indicator = zuq::ui::LocalValueIndicator::getInstance();
-    indicator.image = solidImage(s_red);
+    indicator.image = solidImage(s_red, s_imageSide, s_imageSide);
     makeList(2, 4);
     control().setColumnLocalValueBehaviour(1, true);
     list().localValueEvent.add([](auto&, ItemInfo const& info) { return info.column == 1 && info.row != 3; });

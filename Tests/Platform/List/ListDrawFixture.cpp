@@ -1,5 +1,7 @@
 #include "ListDrawFixture.h"
 
+#include "Core/Image/Image.h"
+#include "Core/Image/ImageInterface.h"
 #include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Window/DeviceContext.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
@@ -41,11 +43,46 @@ public:
         for (auto const state : {zuq::ui::CheckState::checked, zuq::ui::CheckState::unchecked})
             dc.drawCheckBox(state, {0, 20, 0, 20}, zuq::ui::CheckBoxAlignment::left);
         dc.drawComboBoxDropButton({0, 20, 0, 20}, true);
+        warmUpScrollBars();
+    }
+
+private:
+    // The first icon view that scrolls both ways.
+    static void warmUpScrollBars()
+    {
+        HWND const window = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
+                                            300, nullptr, nullptr, nullptr, nullptr);
+        HWND const list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_ICON, 0, 0, 200,
+                                          200, window, nullptr, nullptr, nullptr);
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.pszText = const_cast<wchar_t*>(L"x");
+        ListView_InsertItem(list, &item);
+        ListView_SetItemPosition32(list, 0, 1000, 40'000);
+        RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+        pumpMessages();
+        SetWindowPos(list, nullptr, 0, 0, 250, 150, SWP_NOMOVE | SWP_NOZORDER);
+        RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+        pumpMessages();
+        DestroyWindow(window);
+        pumpMessages();
     }
 };
 
 ::testing::Environment* const s_themedParts = ::testing::AddGlobalTestEnvironment(new ThemedParts);
 } // namespace
+
+std::shared_ptr<zuq::Image> solidImage(COLORREF colour, unsigned width, unsigned height)
+{
+    auto image = std::make_shared<zuq::Image>();
+    auto* pixels = image->pImageInterface();
+    pixels->boCreateBitmap(width, height);
+    zuq::attr::Colour const fill(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x)
+            pixels->boPixelSet(x, y, fill);
+    return image;
+}
 
 bool isDark(COLORREF colour)
 {

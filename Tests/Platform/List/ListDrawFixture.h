@@ -3,6 +3,12 @@
 #include "ListFixture.h"
 
 #include <functional>
+#include <memory>
+
+namespace zuq
+{
+class Image;
+}
 
 namespace zuq::test
 {
@@ -36,6 +42,9 @@ private:
     std::shared_ptr<zuq::ui::Dialog> m_uiDialog;
     std::shared_ptr<zuq::ui::ListControl> m_list;
 };
+
+// A platform image of one colour.
+std::shared_ptr<zuq::Image> solidImage(COLORREF colour, unsigned width, unsigned height);
 
 // Whether a pixel is dark: drawn text, not a background.
 bool isDark(COLORREF colour);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 namespace zuq::platform::windows
 {
@@ -130,12 +131,16 @@ public:
     }
     ImageViewFill(ImageViewFill const&) = delete;
     ImageViewFill& operator=(ImageViewFill const&) = delete;
-    ~ImageViewFill()
+    ~ImageViewFill() { finish(); }
+
+    // Redrawing back on, then the items placed again after the first paint:
+    // Wine arranges an icon view at its first paint after its items were
+    // replaced (Windows leaves them where they were put).
+    void end(ListControlData const& data, ListControlImageViewData const& view)
     {
-        if (m_openedUpdate)
-            m_uiList->onUpdateEnd();
-        SendMessageW(m_list, WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(m_list, nullptr, TRUE);
+        finish();
+        UpdateWindow(m_list);
+        ListControlImpl::vImageViewRedraw(data, view);
     }
 
     HIMAGELIST begin(ListControlData const& data, ListControlImageViewData const& view, std::size_t count)
@@ -151,9 +156,20 @@ public:
     }
 
 private:
+    void finish()
+    {
+        if (std::exchange(m_finished, true))
+            return;
+        if (m_openedUpdate)
+            m_uiList->onUpdateEnd();
+        SendMessageW(m_list, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(m_list, nullptr, TRUE);
+    }
+
     HWND m_list;
     std::shared_ptr<zuq::ui::ListControl> m_uiList;
     bool m_openedUpdate = false;
+    bool m_finished = false;
 };
 } // namespace
 
@@ -218,6 +234,7 @@ void ListControlImpl::setImageList(std::vector<zuq::ui::ListControlImageFileName
         GdiplusImage const bitmap(loaded);
         filler.add(loaded, static_cast<int>(k), [&](GpStatus status) { return bitmap.record(status); });
     }
+    fill.end(data, view);
 }
 
 void ListControlImpl::setImageList(std::vector<zuq::ui::ListControlImageElem> const& images,
@@ -245,6 +262,7 @@ void ListControlImpl::setImageList(std::vector<zuq::ui::ListControlImageElem> co
                    [&](GpStatus status) { return platformImage->recordStatus(status); });
         ++index;
     }
+    fill.end(data, view);
 }
 
 bool ListControlImpl::insertImage(zuq::ui::ListControlImageElem const&, std::optional<std::size_t>,
