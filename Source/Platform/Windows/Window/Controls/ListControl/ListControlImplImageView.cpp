@@ -133,13 +133,20 @@ public:
     ImageViewFill& operator=(ImageViewFill const&) = delete;
     ~ImageViewFill() { finish(); }
 
-    // Redrawing back on, then the items placed again after the first paint:
-    // Wine arranges an icon view at its first paint after its items were
-    // replaced (Windows leaves them where they were put).
+    // Redrawing back on, then the items placed again after a first paint:
+    // Wine arranges an icon view at its first paint after its view or items
+    // changed (Windows leaves them where they were put). The paint goes to a
+    // memory DC, so that it happens also while the list is hidden.
     void end(ListControlData const& data, ListControlImageViewData const& view)
     {
         finish();
-        UpdateWindow(m_list);
+        {
+            WindowDc const screen(m_list);
+            UniqueMemoryDc const memory(CreateCompatibleDC(screen.get()));
+            UniqueBitmap const bitmap(CreateCompatibleBitmap(screen.get(), 1, 1));
+            DcSelection const selection(memory.get(), bitmap.get());
+            SendMessageW(m_list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()), PRF_CLIENT);
+        }
         ListControlImpl::vImageViewRedraw(data, view);
     }
 
