@@ -28,6 +28,7 @@ std::vector<COLORREF> screenPixels(HWND hwnd, RECT const& area)
     ReleaseDC(nullptr, screen);
     return pixels;
 }
+
 // The visual manager's themes keep what they make on their first draw for
 // the process: drawn once before any test counts GDI objects.
 class ThemedParts : public ::testing::Environment
@@ -43,29 +44,6 @@ public:
         for (auto const state : {zuq::ui::CheckState::checked, zuq::ui::CheckState::unchecked})
             dc.drawCheckBox(state, {0, 20, 0, 20}, zuq::ui::CheckBoxAlignment::left);
         dc.drawComboBoxDropButton({0, 20, 0, 20}, true);
-        warmUpScrollBars();
-    }
-
-private:
-    // The first icon view that scrolls both ways.
-    static void warmUpScrollBars()
-    {
-        HWND const window = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
-                                            300, nullptr, nullptr, nullptr, nullptr);
-        HWND const list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_ICON, 0, 0, 200,
-                                          200, window, nullptr, nullptr, nullptr);
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.pszText = const_cast<wchar_t*>(L"x");
-        ListView_InsertItem(list, &item);
-        ListView_SetItemPosition32(list, 0, 1000, 40'000);
-        RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
-        pumpMessages();
-        SetWindowPos(list, nullptr, 0, 0, 250, 150, SWP_NOMOVE | SWP_NOZORDER);
-        RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
-        pumpMessages();
-        DestroyWindow(window);
-        pumpMessages();
     }
 };
 

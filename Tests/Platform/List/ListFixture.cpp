@@ -35,10 +35,16 @@ void warmUpListView()
     // Wide enough for a horizontal scroll bar.
     column.cx = 900;
     ListView_InsertColumn(list, 1, &column);
-    LVITEMW item{};
-    item.mask = LVIF_TEXT;
-    item.pszText = const_cast<wchar_t*>(L"x");
-    ListView_InsertItem(list, &item);
+    // Rows enough for a vertical scroll bar too.
+    constexpr int warmUpRows = 40;
+    for (int row = 0; row < warmUpRows; ++row)
+    {
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = row;
+        item.pszText = const_cast<wchar_t*>(L"x");
+        ListView_InsertItem(list, &item);
+    }
     SetForegroundWindow(window);
     SetFocus(list);
     RECT rect{};
@@ -48,6 +54,8 @@ void warmUpListView()
     SendMessageW(list, WM_LBUTTONUP, 0, at);
     UpdateWindow(list);
     ListView_Scroll(list, 120, 0);
+    UpdateWindow(list);
+    ListView_Scroll(list, 0, 200);
     UpdateWindow(list);
     pumpMessages();
     DestroyWindow(window);
@@ -142,19 +150,24 @@ POINT cellCentre(HWND list, int position, int column)
     return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
-std::vector<std::size_t> ListTest::shownRows() const
+std::vector<std::size_t> itemDataOf(HWND list)
 {
     std::vector<std::size_t> shown;
-    int const count = ListView_GetItemCount(m_listHwnd);
+    int const count = ListView_GetItemCount(list);
     for (int position = 0; position < count; ++position)
     {
         LVITEMW item{};
         item.mask = LVIF_PARAM;
         item.iItem = position;
-        ListView_GetItem(m_listHwnd, &item);
+        ListView_GetItem(list, &item);
         shown.push_back(static_cast<std::size_t>(item.lParam));
     }
     return shown;
+}
+
+std::vector<std::size_t> ListTest::shownRows() const
+{
+    return itemDataOf(m_listHwnd);
 }
 
 std::wstring ListTest::textAt(int position, int column) const

@@ -24,6 +24,9 @@ void fillCells(std::vector<std::vector<std::string>>& cells, std::size_t rows, s
 // the text event.
 void addCellTexts(zuq::ui::ListControl& list, std::vector<std::vector<std::string>> const& cells);
 
+// The item data of every list position, in order.
+std::vector<std::size_t> itemDataOf(HWND list);
+
 // A dialog template in memory holding one list view of the given style.
 std::vector<WORD> listDialogTemplate(WORD id, DWORD listStyle);
 

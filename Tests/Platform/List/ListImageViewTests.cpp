@@ -145,11 +145,10 @@ TEST_F(ListImageViewTest, ANullImageAssertsAndUsesUpNoIndex)
 TEST_F(ListImageViewTest, FarGridCellsKeepTheirPlace)
 {
     makeImageView();
-    // Without scroll bars, whose first use in an icon view keeps GDI objects.
-    SetWindowLongPtrW(listHwnd(), GWL_STYLE, GetWindowLongPtrW(listHwnd(), GWL_STYLE) | LVS_NOSCROLL);
     control().setImageList(elements(), s_size);
     control().setImageViewSpacing({20, 40'000});
-    EXPECT_EQ(positionOf(4), (std::pair{0, 40'048}));
+    // The vertical scroll bar narrows the client: 3 columns of 84 pixels.
+    EXPECT_EQ(positionOf(4), (std::pair{84, 40'048}));
 }
 
 TEST_F(ListImageViewTest, AResizeRefitsTheColumnsAndADeletionClosesTheGrid)
