@@ -4,6 +4,7 @@
 #include "ListDrawFixture.h"
 
 #include "Core/Image/Image.h"
+#include "Platform/Windows/Window/Window.h"
 #include "Ui/Controls/LocalValueIndicator.h"
 #include "Ui/DrawRecords.h"
 
@@ -212,6 +213,28 @@ TEST_F(ListDrawTest, TheLocalValueIndicatorResetsTheSelectedRows)
     clickAtOnce(listHwnd(), {cell.right - 2, (cell.top + cell.bottom) / 2});
     EXPECT_EQ(resets, (std::vector<std::pair<std::vector<std::size_t>, std::size_t>>{{{0, 1}, 1}}));
     list().resetToGlobalValuesEvent.clear();
+    indicator.image.reset();
+}
+
+// In a combo-box column the indicator stands left of the drop button, which
+// is as wide as the cell is high less 2 pixels at 96 dpi.
+TEST_F(ListDrawTest, TheLocalValueIndicatorLeavesRoomForTheDropButton)
+{
+    if (zuq::platform::windows::Window::getDPIScaleFactor() > 1.05)
+        GTEST_SKIP() << "the room is measured for 96 dpi";
+    auto& indicator = zuq::ui::LocalValueIndicator::getInstance();
+    indicator.image = solidImage(s_red, s_imageSide, s_imageSide);
+    makeList(2, 2);
+    control().setColumnLocalValueBehaviour(1, true);
+    list().localValueEvent.add([](auto&, ItemInfo const& info) { return info.column == 1; });
+    auto const isRed = [](COLORREF c) { return c == s_red; };
+    repaint();
+    RECT const cell = cellRect(0, 1);
+    int const plainRight = horizontalExtent(cell, isRed).second;
+    control().setColumnEditableViaComboBox(1);
+    repaint();
+    int const height = cell.bottom - cell.top;
+    EXPECT_EQ(horizontalExtent(cell, isRed).second, plainRight - height);
     indicator.image.reset();
 }
 
