@@ -3,6 +3,8 @@
 // and the cells' own backgrounds.
 #include "ListDrawFixture.h"
 
+#include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
+
 namespace zuq::test
 {
 
@@ -61,7 +63,7 @@ TEST_F(ListDrawTest, CellsTakeTheirStyleColourAndTheHighlightOnlyWhenTheyAskForI
 TEST_F(ListDrawTest, StyledCellsAreDrawnInTheirDerivedFonts)
 {
     cells = {{"Wide text", "x"}, {"Wide text", "x"}, {"Wide text", "x"}, {"Wide text", "x"}};
-    makeList(2, 4);
+    makeList(2, 4, false, 250); // room for the widest font without an ellipsis
     list().itemStyleEvent.add(
         [](auto&, ItemInfo const& info)
         {
@@ -71,22 +73,18 @@ TEST_F(ListDrawTest, StyledCellsAreDrawnInTheirDerivedFonts)
             return style;
         });
     repaint();
-    COLORREF const background = ListView_GetBkColor(listHwnd());
-    auto const ink = [&](int row)
-    { return countPixels(cellRect(row, 0), [&](COLORREF c) { return c != background; }); };
-    int const plain = ink(0);
-    int const bold = ink(1);
-    int const italic = ink(2);
-    int const boldItalic = ink(3);
-    EXPECT_GT(plain, 10);
-    EXPECT_GT(bold, plain + 5) << "weight 700";
-    EXPECT_GT(boldItalic, plain + 5) << "weight 800";
-    EXPECT_NE(italic, plain) << "slanted, weight 500";
+    // A heavier font is wider; a slanted one starts and ends elsewhere.
+    auto const extent = [&](int row) { return horizontalExtent(cellRect(row, 0), isDark); };
+    auto const width = [&](int row) { return extent(row).second - extent(row).first; };
+    EXPECT_GT(width(0), 20);
+    EXPECT_GT(width(1), width(0)) << "weight 700";
+    EXPECT_GT(width(3), width(2)) << "weight 800 against 500, both slanted";
+    EXPECT_NE(extent(2), extent(0)) << "slanted, weight 500";
 }
 
 // Text bounds: a cell starts 4 pixels in (0 in column 0), ends 3 or, right
-// aligned, 4 pixels inside its cell, and leaves a row height and 2 pixels
-// for a check box on the check box's side.
+// aligned, 4 pixels inside its cell, and leaves the text's height and 2
+// pixels for a check box on the check box's side.
 TEST_F(ListDrawTest, TextBoundsLeaveRoomForACheckBoxOnItsSide)
 {
     cells = {{"", "Ab", "Ab", "Ab", "Ab"}};
@@ -99,7 +97,9 @@ TEST_F(ListDrawTest, TextBoundsLeaveRoomForACheckBoxOnItsSide)
     repaint();
 
     RECT const row = cellRect(0, 1);
-    int const margin = (row.bottom - row.top) + 2;
+    // The text rectangle is the row less the text's DPI offset at its top.
+    int const margin =
+        (row.bottom - row.top - zuq::platform::windows::ListControlImpl::iTextPosVerticalOffset()) + 2;
     auto const leftOffset = [&](int column)
     { return horizontalExtent(cellRect(0, column), isDark).first - cellRect(0, column).left; };
     auto const rightOffset = [&](int column)
