@@ -1,6 +1,9 @@
 #include "ListPage.h"
 
+#include "Core/Image/Image.h"
+#include "Core/Image/ImageInterface.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlNotificationProcessor.h"
+#include "Platform/Windows/Window/Dialog/DialogCallback.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Controls/ListControl.h"
 
@@ -24,11 +27,15 @@ constexpr int s_buttonHeight = 28;
 constexpr std::size_t s_hideableColumn = 2;
 constexpr std::size_t s_weightColumn = 1;
 constexpr std::array<char const*, 3> s_weights{"250 g", "0.75 kg", "1.5 kg"};
+constexpr int s_imageViewHeight = 200;
+constexpr std::size_t s_tileCount = 9;
+constexpr zuq::ui::ListControlImageSize s_tileSize{64, 48};
 
 enum ControlId : int
 {
     FruitList = 100,
     HideColumnButton,
+    TileView,
 };
 
 // What one page keeps; owned by its window and freed with it.
@@ -36,6 +43,8 @@ struct PageState
 {
     std::function<void(std::string const&)> showEvent;
     std::shared_ptr<zuq::ui::ListControl> list;
+    std::shared_ptr<zuq::ui::ListControl> tiles;
+    std::vector<zuq::Image> tileImages;
     std::vector<std::array<std::string, 3>> rows{{
         {"Apple", "1.5 kg", "12"},
         {"banana", "0.75 kg", "9"},
@@ -130,6 +139,46 @@ void makeList(HWND page, HINSTANCE instance, PageState& state)
     state.list = std::move(list);
 }
 
+// A tile shading from one hue at the top to a lighter one at the bottom.
+zuq::Image makeTile(std::size_t index)
+{
+    zuq::Image tile;
+    auto* pixels = tile.pImageInterface();
+    if (pixels == nullptr || !pixels->boCreateBitmap(s_tileSize.width, s_tileSize.height))
+        return tile;
+    double const hue = static_cast<double>(index) / s_tileCount;
+    for (unsigned y = 0; y < s_tileSize.height; ++y)
+    {
+        double const lightness = 0.35 + 0.4 * y / s_tileSize.height;
+        auto const colour = zuq::attr::fromHsl(zuq::attr::ColourHsl{hue, 0.7, lightness});
+        for (unsigned x = 0; x < s_tileSize.width; ++x)
+            pixels->boPixelSet(x, y, colour);
+    }
+    return tile;
+}
+
+// An image view: tiles laid out in a grid, each framed.
+void makeTileView(HWND page, HINSTANCE instance, PageState& state)
+{
+    int const top = 3 * s_margin + s_listHeight + s_buttonHeight;
+    HWND const hwnd = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_ICON,
+                                      s_margin, top, s_listWidth, s_imageViewHeight, page,
+                                      reinterpret_cast<HMENU>(INT_PTR{TileView}), instance, nullptr);
+    auto tiles = std::make_shared<zuq::ui::ListControl>();
+    tiles->attach(zuq::platform::windows::WindowHandle(hwnd), true);
+    auto* control = tiles->listInterface();
+    if (control == nullptr)
+        return;
+    for (std::size_t i = 0; i < s_tileCount; ++i)
+        state.tileImages.push_back(makeTile(i));
+    std::vector<zuq::ui::ListControlImageElem> elements;
+    for (auto const& image : state.tileImages)
+        elements.push_back({&image});
+    control->setImageList(elements, s_tileSize);
+    control->setImageBorderColour(zuq::attr::Colour(40, 40, 40));
+    state.tiles = std::move(tiles);
+}
+
 void toggleColumn(PageState& state)
 {
     auto const& header = state.list->getHeader();
@@ -146,6 +195,12 @@ LRESULT CALLBACK pageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lP
     switch (message)
     {
     case WM_NOTIFY:
+        // The tiles' frames are drawn in custom draw, as in a dialog.
+        if (auto& header = *reinterpret_cast<NMHDR*>(lParam);
+            header.code == NM_CUSTOMDRAW && header.idFrom == TileView)
+            if (auto const answer = zuq::platform::windows::DialogCallback::vOnListControlCustomDrawProcess(
+                    reinterpret_cast<NMLVCUSTOMDRAW&>(header)))
+                return *answer;
         // A dialog hands its list notifications to the processor first;
         // this page does the same.
         if (auto const answer = zuq::platform::windows::ListControlNotificationProcessor::processNotification(
@@ -161,6 +216,8 @@ LRESULT CALLBACK pageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lP
         if (state != nullptr)
         {
             state->list->detach(false);
+            if (state->tiles != nullptr)
+                state->tiles->detach(false);
             SetWindowLongPtrW(page, GWLP_USERDATA, 0);
             delete state;
         }
@@ -187,6 +244,7 @@ HWND createListPage(HWND parent, HINSTANCE instance, std::function<void(std::str
     auto state = std::make_unique<PageState>();
     state->showEvent = std::move(showEvent);
     makeList(page, instance, *state);
+    makeTileView(page, instance, *state);
     SetWindowLongPtrW(page, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
 
     HWND const button =

@@ -3,12 +3,27 @@
 #include "Core/Assert/Assert.h"
 #include "Ui/Window/WindowHandle.h"
 
+#include <algorithm>
+
 namespace zuq::ui
 {
 
 namespace
 {
 constexpr auto noInterface = "List control interface not set.";
+constexpr auto reportStyleOnly = "Only applies to report style controls.";
+} // namespace
+
+attr::Colour ListControl::ItemStyle::getColour() const
+{
+    assert::check(m_colourSet, "Colour hasn't been set, check boColourHasBeenSet().");
+    return m_colour;
+}
+
+void ListControl::ItemStyle::setColour(attr::Colour const& colour)
+{
+    m_colour = colour;
+    m_colourSet = true;
 }
 
 ListControlInterface::ColumnCheckBoxEntry::ColumnCheckBoxEntry(CheckBoxAlignment alignment_,
@@ -241,6 +256,101 @@ std::size_t ListControl::getUnsortedItemIndexFromSorted(std::size_t position) co
     if (!assert::check(list->isUsingReportStyle(), "Only applies to report style controls."))
         return position;
     return list->getUnsortedItemIndexFromSorted(position);
+}
+
+ListControl::ItemStyle ListControl::getItemStyle(ItemInfo const& info) const
+{
+    return eventHandlersEnabled() ? itemStyleEvent.fireOr(ItemStyle(), info) : ItemStyle();
+}
+
+std::optional<attr::Colour> ListControl::onGetItemBackgroundColour(ItemInfo const& info) const
+{
+    if (!eventHandlersEnabled())
+        return std::nullopt;
+    return itemBackgroundColourEvent.fireOr(std::optional<attr::Colour>(), info);
+}
+
+bool ListControl::onItemImageClicked(ItemInfo const& info, Image const* image)
+{
+    return eventHandlersEnabled() && itemImageClickedEvent.fireOr(false, info, image);
+}
+
+bool ListControl::doesItemHaveCheckBox(ItemInfo const& info) const
+{
+    if (!getColumnCheckBoxAlignment(info.column))
+        return false;
+    return eventHandlersEnabled() &&
+           cellCheckStateEvent.fireOr(std::optional<CheckState>(), info).has_value();
+}
+
+std::optional<CheckBoxAlignment> ListControl::getColumnCheckBoxAlignment(std::size_t column) const
+{
+    auto* list = listInterface();
+    if (!assert::check(list != nullptr, noInterface))
+        return std::nullopt;
+    auto const entry = list->getCheckBoxColumn(column);
+    return entry ? std::optional{entry->alignment} : std::nullopt;
+}
+
+void ListControl::resetItemsToGlobalValues(std::vector<std::size_t> const& rows, std::size_t column)
+{
+    if (eventHandlersEnabled())
+        resetToGlobalValuesEvent.fire(rows, column);
+}
+
+bool ListControl::isImageViewControl() const
+{
+    auto* list = listInterface();
+    return assert::check(list != nullptr, noInterface) && list->isImageViewControl();
+}
+
+std::size_t ListControl::getNumberOfColumnsEditableViaComboBox() const
+{
+    auto* list = listInterface();
+    return assert::check(list != nullptr, noInterface) ? list->getNumberOfColumnsEditableViaComboBox() : 0;
+}
+
+void ListControl::drawItemStrings(OwnerDrawData const& data) const
+{
+    auto* list = listInterface();
+    if (assert::check(list != nullptr, noInterface) &&
+        assert::check(list->isUsingReportStyle(), reportStyleOnly))
+        list->drawItemStrings(data);
+}
+
+void ListControl::drawColumnLabelEditComboBoxIcon(OwnerDrawData& data) const
+{
+    auto* list = listInterface();
+    if (assert::check(list != nullptr, noInterface) &&
+        assert::check(list->isUsingReportStyle(), reportStyleOnly))
+        list->drawColumnLabelEditComboBoxIcon(data);
+}
+
+std::size_t ListControl::getColumnCount() const
+{
+    auto* list = listInterface();
+    if (!assert::check(list != nullptr, noInterface) ||
+        !assert::check(list->isUsingReportStyle(), reportStyleOnly))
+        return 0;
+    return list->getColumnCount();
+}
+
+int ListControl::getTextOffsetFromLeftSideOfItemRect(std::size_t column) const
+{
+    auto* list = listInterface();
+    if (!assert::check(list != nullptr, noInterface) ||
+        !assert::check(list->isUsingReportStyle(), reportStyleOnly))
+        return 0;
+    return list->getTextOffsetFromLeftSideOfItemRect(column);
+}
+
+Rectangle ListControl::getItemRectangle(std::size_t row, std::size_t column) const
+{
+    auto* list = listInterface();
+    if (!assert::check(list != nullptr, noInterface) ||
+        !assert::check(list->isUsingReportStyle(), reportStyleOnly))
+        return {};
+    return list->getItemRectangle(row, column);
 }
 
 } // namespace zuq::ui

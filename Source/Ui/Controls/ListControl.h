@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Attributes/Colour.h"
 #include "Ui/Controls/ListControlHeader.h"
 #include "Ui/Controls/ListControlInterface.h"
 #include "Ui/Controls/ListControlLabelEdit.h"
@@ -13,9 +14,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zuq::ui
 {
+
+class OwnerDrawData;
 
 // A list control (a list view): rows of cells whose texts the host gives
 // through `itemTextEvent`, both for painting and for sorting. Rows are
@@ -31,6 +35,26 @@ public:
         left = 0,
         right = 1,
         centre = 2,
+    };
+    // How a cell's text is drawn. Without a colour the text keeps the row's
+    // colour; `highlightWhenSelected` draws it in the highlight text colour
+    // while the cell is shown selected.
+    class ZUQ_UI_API ItemStyle
+    {
+    public:
+        // Asserts "Colour hasn't been set, check boColourHasBeenSet()." and
+        // answers opaque black without a colour.
+        attr::Colour getColour() const;
+        void setColour(attr::Colour const& colour);
+        bool boColourHasBeenSet() const { return m_colourSet; }
+
+        bool bold = false;
+        bool italic = false;
+        bool highlightWhenSelected = true;
+
+    private:
+        attr::Colour m_colour;
+        bool m_colourSet = false;
     };
 
     ListControl();
@@ -74,6 +98,24 @@ public:
     virtual void onLabelEditButtonClicked(ItemInfo const& info);
     // `multiRowEditColumnEvent` for the column; false without a handler.
     bool isMultiRowEditColumn(std::size_t column) const;
+    // The style of a cell, from `itemStyleEvent` (the default style without
+    // a handler).
+    virtual ItemStyle getItemStyle(ItemInfo const& info) const;
+    // A cell's own background, from `itemBackgroundColourEvent`; empty: the
+    // list's background.
+    virtual std::optional<attr::Colour> onGetItemBackgroundColour(ItemInfo const& info) const;
+    bool hasItemBackgroundColourHandler() const { return itemBackgroundColourEvent.hasHandlers(); }
+    // A click on an image drawn in a cell (`image` as it was drawn); true
+    // consumes the click. From `itemImageClickedEvent`, false without one.
+    virtual bool onItemImageClicked(ItemInfo const& info, Image const* image);
+    // Whether the cell shows a check box: its column is a check-box column
+    // and `cellCheckStateEvent` gives the cell a state.
+    bool doesItemHaveCheckBox(ItemInfo const& info) const;
+    // Empty when the column has no check box.
+    std::optional<CheckBoxAlignment> getColumnCheckBoxAlignment(std::size_t column) const;
+    // The local-value button of a cell was clicked: the rows (unsorted) go
+    // back to their global values through `resetToGlobalValuesEvent`.
+    virtual void resetItemsToGlobalValues(std::vector<std::size_t> const& rows, std::size_t column);
 
     // Hidden columns have width 0 and keep their width in the cache.
     void hideColumn(std::size_t column);
@@ -94,6 +136,16 @@ public:
     bool isVirtual() const;
     bool doesSortedRowIndexCorrespondToEmptyRecord(std::size_t position) const;
     std::size_t getUnsortedItemIndexFromSorted(std::size_t position) const;
+    bool isImageViewControl() const;
+    std::size_t getNumberOfColumnsEditableViaComboBox() const;
+    // These also assert "Only applies to report style controls." in any
+    // other view (and answer the neutral value).
+    void drawItemStrings(OwnerDrawData const& data) const;
+    void drawColumnLabelEditComboBoxIcon(OwnerDrawData& data) const;
+    std::size_t getColumnCount() const;
+    int getTextOffsetFromLeftSideOfItemRect(std::size_t column) const;
+    // In the list's client coordinates; empty when unknown.
+    Rectangle getItemRectangle(std::size_t row, std::size_t column) const;
 
     // Events; only the newest handler runs.
     EventHandlerContainer<std::string(ItemInfo const&)> itemTextEvent;
@@ -120,6 +172,18 @@ public:
     EventHandlerContainer<bool(std::size_t)> multiRowEditColumnEvent;
     // The tooltip text of the cell under the cursor; empty shows none.
     EventHandlerContainer<std::string(ItemInfo const&)> itemToolTipEvent;
+    EventHandlerContainer<ItemStyle(ItemInfo const&)> itemStyleEvent;
+    // Where a cell's text sits; left without a handler.
+    EventHandlerContainer<ItemAlignment(ItemInfo const&)> itemAlignmentEvent;
+    EventHandlerContainer<std::optional<attr::Colour>(ItemInfo const&)> itemBackgroundColourEvent;
+    EventHandlerContainer<bool(ItemInfo const&, Image const*)> itemImageClickedEvent;
+    // The user toggled a cell's check box to the given state; fired once for
+    // each affected row that has a check box.
+    EventHandlerContainer<void(ItemInfo const&, CheckState)> checkBoxClickedEvent;
+    // Whether a cell of a local-value column holds a local value (false
+    // without a handler); such a cell shows the local-value indicator.
+    EventHandlerContainer<bool(ItemInfo const&)> localValueEvent;
+    EventHandlerContainer<void(std::vector<std::size_t> const&, std::size_t)> resetToGlobalValuesEvent;
 
 private:
     std::shared_ptr<ListControlHeader> m_header;

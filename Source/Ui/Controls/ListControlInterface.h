@@ -18,6 +18,7 @@
 namespace zuq::ui
 {
 
+class OwnerDrawData;
 class WindowHandle;
 
 // What a list control asks of the platform object behind it. Rows are
@@ -194,6 +195,31 @@ public:
     virtual attr::Colour getImageBorderColour() const = 0;
     virtual void setShowIconOnDragDrop(bool show) = 0;
     virtual bool getShowIconOnDragDrop() const = 0;
+
+    // Owner drawing of a report row, called after its background is painted:
+    // the cell texts, and the drop buttons of combo-box columns. The text's
+    // offset below the row's top is in pixels.
+    virtual void drawItemStrings(OwnerDrawData const& data) = 0;
+    // Asks the record for each combo-box cell of the row.
+    virtual void drawColumnLabelEditComboBoxIcon(OwnerDrawData& data) = 0;
+    virtual int getTextVerticalOffset() = 0;
+
+    // Image views (icon view): the list shows one image per item, each scaled
+    // to the image size and laid out in a grid. The images stay the caller's;
+    // the list keeps copies. An image that cannot be loaded or drawn is left
+    // out, and the items after it keep their places in the grid.
+    virtual bool isImageViewControl() = 0;
+    virtual void setImageList(std::vector<ListControlImageElem> const& images,
+                              ListControlImageSize const& size) = 0;
+    virtual void setImageList(std::vector<ListControlImageFileNameElem> const& files,
+                              ListControlImageSize const& size) = 0;
+    // Not built: both assert and answer false.
+    virtual bool insertImage(ListControlImageElem const& image, std::optional<std::size_t> position) = 0;
+    virtual bool insertImage(ListControlImageFileNameElem const& file,
+                             std::optional<std::size_t> position) = 0;
+    virtual ListControlImageSize const& getImageSize() const = 0;
+    virtual ListControlImageSpacing const& getImageViewSpacing() const = 0;
+    virtual void setImageViewSpacing(ListControlImageSpacing const& spacing) = 0;
 };
 
 } // namespace zuq::ui

@@ -76,4 +76,30 @@ struct ZUQ_UI_API ListControlGroup
     std::uint32_t fields = 0;
 };
 
+// One image of an image view, not owned; may be null.
+struct ListControlImageElem
+{
+    Image const* image = nullptr;
+};
+
+// One image file of an image view, its name in UTF-8.
+struct ListControlImageFileNameElem
+{
+    std::string fileName;
+};
+
+// The size every image of an image view is shown at, in pixels.
+struct ListControlImageSize
+{
+    unsigned width = 0;
+    unsigned height = 0;
+};
+
+// The gaps between the images of an image view, in pixels.
+struct ListControlImageSpacing
+{
+    unsigned horizontal = 20;
+    unsigned vertical = 13;
+};
+
 } // namespace zuq::ui

@@ -7,6 +7,7 @@
 #include "Platform/Windows/Window/Dialog/Dialog.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 #include "Ui/Controls/EditBox.h"
+#include "Ui/Controls/ListControl.h"
 #include "Ui/Controls/Button.h"
 #include "Ui/DrawRecords.h"
 #include "Ui/Menu/ContextMenuInfo.h"
@@ -128,6 +129,8 @@ TEST_F(DialogTest, DropHighlightedListViewRowIsPaintedInTheBlendColour)
     column.mask = LVCF_WIDTH;
     column.cx = 150;
     ListView_InsertColumn(view, 0, &column);
+    // Its list control hears of the column, as after the list's own column calls.
+    uiDialog(dialog).findControl<zuq::ui::ListControl>(IDC_LISTVIEW)->onColumnsRebuilt();
     for (int i = 0; i < 3; ++i)
     {
         LVITEMW item{};

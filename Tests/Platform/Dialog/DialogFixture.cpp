@@ -16,9 +16,10 @@ using zuq::platform::windows::WindowHandle;
 namespace
 {
 
-// The host's secondary factory: the dialog's buttons, check box, list boxes
-// and list view (with its header) get the plain platform control, which is
-// all these tests ask of them.
+// The host's secondary factory: the dialog's buttons, check box and list
+// boxes get the plain platform control, which is all these tests ask of
+// them. The list view gets the platform's list control, whose rows the
+// dialog procedure draws.
 class PlainControlFactory : public zuq::ui::details::SimpleWindowInterfaceFactory
 {
 public:
@@ -31,8 +32,6 @@ public:
         case WindowClass::radioButton:
         case WindowClass::checkBox:
         case WindowClass::listBox:
-        case WindowClass::listControl:
-        case WindowClass::header:
             return std::make_unique<zuq::platform::windows::DialogControl<zuq::platform::windows::Window>>();
         default: return nullptr;
         }

@@ -30,7 +30,8 @@ protected:
 
     void makeDialog()
     {
-        auto const words = listDialogTemplate(s_listId, LVS_REPORT | LVS_SHOWSELALWAYS);
+        auto const words =
+            listDialogTemplate(s_listId, WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS);
         m_dialog = CreateDialogIndirectParamW(
             GetModuleHandleW(nullptr), reinterpret_cast<DLGTEMPLATE const*>(words.data()), parentHwnd(),
             &zuq::platform::windows::DialogCallback::iDialogCb, 0);

@@ -35,10 +35,16 @@ void warmUpListView()
     // Wide enough for a horizontal scroll bar.
     column.cx = 900;
     ListView_InsertColumn(list, 1, &column);
-    LVITEMW item{};
-    item.mask = LVIF_TEXT;
-    item.pszText = const_cast<wchar_t*>(L"x");
-    ListView_InsertItem(list, &item);
+    // Rows enough for a vertical scroll bar too.
+    constexpr int warmUpRows = 40;
+    for (int row = 0; row < warmUpRows; ++row)
+    {
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = row;
+        item.pszText = const_cast<wchar_t*>(L"x");
+        ListView_InsertItem(list, &item);
+    }
     SetForegroundWindow(window);
     SetFocus(list);
     RECT rect{};
@@ -48,6 +54,8 @@ void warmUpListView()
     SendMessageW(list, WM_LBUTTONUP, 0, at);
     UpdateWindow(list);
     ListView_Scroll(list, 120, 0);
+    UpdateWindow(list);
+    ListView_Scroll(list, 0, 200);
     UpdateWindow(list);
     pumpMessages();
     DestroyWindow(window);
@@ -97,13 +105,7 @@ void ListTest::TearDown()
 
 void ListTest::makeList(std::size_t columns, std::size_t rows, DWORD extraStyle, bool emptyRecord)
 {
-    if (cells.empty())
-        for (std::size_t row = 0; row < rows; ++row)
-        {
-            cells.emplace_back();
-            for (std::size_t column = 0; column < columns; ++column)
-                cells.back().push_back("r" + std::to_string(row) + "c" + std::to_string(column));
-        }
+    fillCells(cells, rows, columns);
     m_listHwnd = CreateWindowExW(
         0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS | extraStyle, 0, 0, 380,
         280, m_parent, reinterpret_cast<HMENU>(INT_PTR{200}), GetModuleHandleW(nullptr), nullptr);
@@ -111,17 +113,34 @@ void ListTest::makeList(std::size_t columns, std::size_t rows, DWORD extraStyle,
     ListView_SetExtendedListViewStyle(m_listHwnd, LVS_EX_FULLROWSELECT);
     m_list = std::make_shared<zuq::ui::ListControl>();
     m_list->attach(zuq::platform::windows::WindowHandle(m_listHwnd), true);
-    m_list->columnNameEvent.add([](auto&, std::uint64_t column) { return "C" + std::to_string(column); });
-    m_list->itemTextEvent.add(
-        [this](auto&, zuq::ui::ListControl::ItemInfo const& info)
+    addCellTexts(*m_list, cells);
+    control().setEmptyRecordAtEnd(emptyRecord);
+    control().setColumnCount(columns, false, nullptr);
+    control().setItemCount(rows, 0);
+}
+
+void fillCells(std::vector<std::vector<std::string>>& cells, std::size_t rows, std::size_t columns)
+{
+    if (!cells.empty())
+        return;
+    for (std::size_t row = 0; row < rows; ++row)
+    {
+        cells.emplace_back();
+        for (std::size_t column = 0; column < columns; ++column)
+            cells.back().push_back("r" + std::to_string(row) + "c" + std::to_string(column));
+    }
+}
+
+void addCellTexts(zuq::ui::ListControl& list, std::vector<std::vector<std::string>> const& cells)
+{
+    list.columnNameEvent.add([](auto&, std::uint64_t column) { return "C" + std::to_string(column); });
+    list.itemTextEvent.add(
+        [&cells](auto&, zuq::ui::ListControl::ItemInfo const& info)
         {
             if (info.emptyRecord || info.row >= cells.size() || info.column >= cells[info.row].size())
                 return std::string();
             return cells[info.row][info.column];
         });
-    control().setEmptyRecordAtEnd(emptyRecord);
-    control().setColumnCount(columns, false, nullptr);
-    control().setItemCount(rows, 0);
 }
 
 std::vector<WORD> listDialogTemplate(WORD listId, DWORD listStyle)
@@ -157,19 +176,24 @@ POINT cellCentre(HWND list, int position, int column)
     return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
-std::vector<std::size_t> ListTest::shownRows() const
+std::vector<std::size_t> itemDataOf(HWND list)
 {
     std::vector<std::size_t> shown;
-    int const count = ListView_GetItemCount(m_listHwnd);
+    int const count = ListView_GetItemCount(list);
     for (int position = 0; position < count; ++position)
     {
         LVITEMW item{};
         item.mask = LVIF_PARAM;
         item.iItem = position;
-        ListView_GetItem(m_listHwnd, &item);
+        ListView_GetItem(list, &item);
         shown.push_back(static_cast<std::size_t>(item.lParam));
     }
     return shown;
+}
+
+std::vector<std::size_t> ListTest::shownRows() const
+{
+    return itemDataOf(m_listHwnd);
 }
 
 std::wstring ListTest::textAt(int position, int column) const

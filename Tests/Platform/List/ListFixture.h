@@ -22,6 +22,15 @@ std::vector<WORD> listDialogTemplate(WORD listId, DWORD listStyle);
 // The centre of a cell's label, in the list's client coordinates.
 POINT cellCentre(HWND list, int position, int column);
 
+// Texts "r<row>c<column>" when `cells` is still empty.
+void fillCells(std::vector<std::vector<std::string>>& cells, std::size_t rows, std::size_t columns);
+// Column names "C<column>" and the cells' texts (kept by reference) through
+// the text event.
+void addCellTexts(zuq::ui::ListControl& list, std::vector<std::vector<std::string>> const& cells);
+
+// The item data of every list position, in order.
+std::vector<std::size_t> itemDataOf(HWND list);
+
 // A report-style list view in a parent that hands its notifications to the
 // list's notification processor, as the dialog procedure does. The cell
 // texts come from `cells` (row, then column), through the text event.

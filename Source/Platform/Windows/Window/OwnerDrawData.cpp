@@ -2,6 +2,8 @@
 
 #include "Core/Assert/Assert.h"
 #include "Platform/Windows/Window/DrawRectangle.h"
+#include "Platform/Windows/Window/WindowInterfaceFactory.h"
+#include "Ui/Controls/ListControl.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -98,9 +100,16 @@ std::optional<zuq::ui::Rectangle> OwnerDrawData::getListControlColumnDrawRectang
     }
     if (!assert::check(m_item != nullptr, "Draw item not set"))
         return std::nullopt;
-    assert::check(getControlType() == ControlType::listView, "Not a list control");
-    // The cells of a list view are its user-interface list control's to tell.
-    return std::nullopt;
+    if (!assert::check(getControlType() == ControlType::listView, "Not a list control"))
+        return std::nullopt;
+    // The cells of a list view are its user-interface list control's to
+    // tell; the row's own top and bottom stay.
+    auto const list =
+        std::dynamic_pointer_cast<zuq::ui::ListControl>(getUiWindowFromHandle(m_item->hwndItem));
+    if (list == nullptr)
+        return std::nullopt;
+    auto const cell = list->getItemRectangle(getZeroBasedRowIndex(), column);
+    return zuq::ui::Rectangle{cell.left, cell.right, m_item->rcItem.top, m_item->rcItem.bottom};
 }
 
 std::optional<zuq::ui::Rectangle> OwnerDrawData::getDrawRectangle() const
@@ -129,7 +138,15 @@ std::size_t OwnerDrawData::getZeroBasedRowIndex() const
     if (isUsedForSortingListControlColumns())
         return m_row;
     auto const itemId = static_cast<std::int32_t>(m_item->itemID);
-    return itemId < 0 ? 0 : static_cast<std::size_t>(itemId);
+    if (itemId < 0)
+        return 0;
+    auto const position = static_cast<std::size_t>(itemId);
+    // A list view's rows are named by their unsorted rows.
+    if (m_item->CtlType == ODT_LISTVIEW)
+        if (auto const list =
+                std::dynamic_pointer_cast<zuq::ui::ListControl>(getUiWindowFromHandle(m_item->hwndItem)))
+            return list->getUnsortedItemIndexFromSorted(position);
+    return position;
 }
 
 bool OwnerDrawData::setListControlColumnSortKey(SortKey key, std::size_t column)

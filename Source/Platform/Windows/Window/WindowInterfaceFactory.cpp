@@ -1,5 +1,7 @@
 // The factory's life cycle and the queries it answers itself.
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
+
+#include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
 #include "Platform/Windows/Window/Controls/OwnerDrawControl/OwnerDrawControlImpl.h"
 #include "Platform/Windows/Window/Controls/Splitter/SplitterControlImpl.h"
 
@@ -129,6 +131,8 @@ void WindowInterfaceFactory::vSystemStart()
 void WindowInterfaceFactory::vSystemStop()
 {
     DataObject::unregisterAllFormats();
+    // Before GDI+ goes: the icon is a GDI+ image.
+    ListControlImpl::vDropListIconFree();
     Gdiplus::GdiplusShutdown(m_gdiplusToken);
     m_gdiplusToken = 0;
     removeImageCreationFunctions();

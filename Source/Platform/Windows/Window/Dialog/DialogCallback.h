@@ -17,6 +17,7 @@ class Colour;
 namespace zuq::ui
 {
 class Dialog;
+class ListControl;
 class Window;
 } // namespace zuq::ui
 
@@ -74,6 +75,21 @@ public:
     static void vOnOwnerDrawProcess(OwnerDrawData& record, std::shared_ptr<zuq::ui::Window>& uiWindow);
     static LRESULT iOnMeasureItem(HWND dialog, MEASUREITEMSTRUCT* item,
                                   std::shared_ptr<zuq::ui::Dialog>& uiDialog);
+
+    // List views. Custom draw: an answer for the prepaint and item stages
+    // (image borders of image views), none for the others.
+    static std::optional<LRESULT> vOnListControlCustomDrawProcess(NMLVCUSTOMDRAW& draw);
+    // A selected row in an item-selection mode other than 0: the active cell
+    // highlighted, the rest in the mode's colour. False: not painted here.
+    static bool drawSelectedListControlItem(OwnerDrawData& record,
+                                            std::shared_ptr<zuq::ui::Window> const& uiWindow);
+    // The cells' own background colours; false when the row has none and
+    // `defaultBrush` is still to be used.
+    static bool boDrawListControlItemBackground(HWND listView, std::shared_ptr<zuq::ui::ListControl>& list,
+                                                HBRUSH defaultBrush, OwnerDrawData& record);
+    // The row's texts and combo-box buttons, after the row's owner draw.
+    static void drawListControlItemStrings(OwnerDrawData& record,
+                                           std::shared_ptr<zuq::ui::Window> const& uiWindow);
 
     // Colours: each answers a brush, or 0 for the default colours.
     // The colours of an edit box (or a combo box's edit part): 0 when the

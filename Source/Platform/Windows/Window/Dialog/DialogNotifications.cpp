@@ -29,15 +29,20 @@ INT_PTR onHelp(zuq::ui::Dialog& uiDialog)
     return 0;
 }
 
-// Custom drawing of the dialog's tree views; controls without an id are
-// left to themselves.
+// Custom drawing of the dialog's list and tree views; controls without an
+// id are left to themselves.
 std::optional<LRESULT> onCustomDraw(NMHDR& header)
 {
     if (header.idFrom == 0 || header.hwndFrom == nullptr)
         return std::nullopt;
-    if (WindowHandle(header.hwndFrom).getWindowClass() == zuq::ui::WindowClass::treeControl)
+    switch (WindowHandle(header.hwndFrom).getWindowClass())
+    {
+    case zuq::ui::WindowClass::listControl:
+        return DialogCallback::vOnListControlCustomDrawProcess(reinterpret_cast<NMLVCUSTOMDRAW&>(header));
+    case zuq::ui::WindowClass::treeControl:
         return TreeControlCustomDrawer::onCustomDraw(reinterpret_cast<NMTVCUSTOMDRAW&>(header));
-    return std::nullopt;
+    default: return std::nullopt;
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Platform/Windows/Window/OwnerDrawData.h"
 #include "Platform/Windows/Window/OwnerDrawMeasureItem.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
+#include "Ui/Controls/ListControl.h"
 #include "Ui/Dialog/Dialog.h"
 
 #include <cwchar>
@@ -77,18 +78,22 @@ void drawSelected(DRAWITEMSTRUCT const& item)
         setColours(item.hDC, COLOR_HIGHLIGHTTEXT, GetSysColor(COLOR_HIGHLIGHT));
 }
 
-void drawListViewBackground(DRAWITEMSTRUCT const& item)
+void drawListViewBackground(OwnerDrawData& record, std::shared_ptr<zuq::ui::Window> const& uiWindow)
 {
+    DRAWITEMSTRUCT const& item = *record.drawItem();
     COLORREF const background = IsWindowEnabled(item.hwndItem) != FALSE ? ListView_GetBkColor(item.hwndItem)
                                                                         : GetSysColor(COLOR_3DFACE);
     UniqueBrush const brush(CreateSolidBrush(background));
-    FillRect(item.hDC, &item.rcItem, brush.get());
+    auto list = std::dynamic_pointer_cast<zuq::ui::ListControl>(uiWindow);
+    if (!DialogCallback::boDrawListControlItemBackground(item.hwndItem, list, brush.get(), record))
+        FillRect(item.hDC, &item.rcItem, brush.get());
 }
 
-void drawUnselected(DRAWITEMSTRUCT const& item)
+void drawUnselected(OwnerDrawData& record, std::shared_ptr<zuq::ui::Window> const& uiWindow)
 {
+    DRAWITEMSTRUCT const& item = *record.drawItem();
     if (item.CtlType == ODT_LISTVIEW)
-        drawListViewBackground(item);
+        drawListViewBackground(record, uiWindow);
     else
         FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_WINDOW));
     setColours(item.hDC, COLOR_WINDOWTEXT, GetSysColor(COLOR_WINDOW));
@@ -135,28 +140,34 @@ void DialogCallback::vOnDrawItemPreProcess(HWND, OwnerDrawData& record,
                                            std::shared_ptr<zuq::ui::Window>& uiWindow)
 {
     DRAWITEMSTRUCT const& item = *record.drawItem();
-    if (item.CtlType == ODT_LISTVIEW && drawDropHighlight(item))
+    bool const listView = item.CtlType == ODT_LISTVIEW;
+    if (listView && drawDropHighlight(item))
         return;
     // The row under the mouse of a popup list is marked instead of its background.
-    bool const hovered = item.CtlType == ODT_LISTVIEW && (item.itemState & ODS_SELECTED) == 0 &&
+    bool const hovered = listView && (item.itemState & ODS_SELECTED) == 0 &&
                          ListControlImpl::drawHoverIndicator(
                              std::dynamic_pointer_cast<zuq::ui::ListControl>(uiWindow), record);
-    if ((item.itemState & ODS_SELECTED) != 0)
-        drawSelected(item);
-    else if (hovered)
+    if (hovered)
     {
         setColours(item.hDC, COLOR_WINDOWTEXT, GetSysColor(COLOR_WINDOW));
         SetBkMode(item.hDC, TRANSPARENT);
     }
-    else
-        drawUnselected(item);
+    else if ((item.itemState & ODS_SELECTED) == 0)
+        drawUnselected(record, uiWindow);
+    else if (!listView || !drawSelectedListControlItem(record, uiWindow))
+        drawSelected(item);
 }
 
 void DialogCallback::vOnOwnerDrawProcess(OwnerDrawData& record, std::shared_ptr<zuq::ui::Window>& uiWindow)
 {
     if (!assert::check(uiWindow != nullptr, "No ui::Window for this control."))
         return;
+    // Held for the message: a handler may close the control's dialog.
+    auto const keep = uiWindow;
     uiWindow->onOwnerDraw(record);
+    if (record.drawItem() != nullptr && record.drawItem()->CtlType == ODT_LISTVIEW &&
+        IsWindow(record.drawItem()->hwndItem))
+        drawListControlItemStrings(record, keep);
 }
 
 LRESULT DialogCallback::iOnMeasureItem(HWND dialog, MEASUREITEMSTRUCT* item,
@@ -189,8 +200,12 @@ LRESULT DialogCallback::iOnMeasureItem(HWND dialog, MEASUREITEMSTRUCT* item,
     if (item->CtlType != ODT_LISTVIEW)
         return 0;
     applyListViewItemHeightFloor(*item);
-    // A list view without its user-interface list control is scaled by the
-    // factory's custom DPI factor.
+    // A list view without its user-interface list control, or one in a
+    // dockable pane, is scaled by the factory's custom DPI factor.
+    bool const hasUiList =
+        std::dynamic_pointer_cast<zuq::ui::ListControl>(getUiWindowFromHandle(control)) != nullptr;
+    if (hasUiList && (uiDialog == nullptr || !uiDialog->getInterface().getWindowHandle().isDockablePane()))
+        return 0;
     item->itemHeight = static_cast<UINT>(Factory::dCustomDPIScaleFactor_() * item->itemHeight);
     return 0;
 }

@@ -51,6 +51,11 @@ public:
                 std::function<void()> const& after) override;
     bool isOwnerDrawWindow() const override { return true; }
     bool onMouseMoveEvent(unsigned keyFlags, zuq::ui::Position position) override;
+    void onSizeChanged(zuq::ui::Size size) override;
+    bool onOwnerDraw(zuq::ui::OwnerDrawData& data) override
+    {
+        return ListControlImpl::onOwnerDraw(data, record());
+    }
     bool onKeyDown(unsigned key) override
     {
         ListControlImpl::onKeyDown(static_cast<int>(key), record());
@@ -104,10 +109,7 @@ public:
     {
         ListControlImpl::vItemInsert(row, resort, record());
     }
-    void deleteItems(std::vector<std::size_t> const& rows) override
-    {
-        ListControlImpl::vItemsDelete(rows, record());
-    }
+    void deleteItems(std::vector<std::size_t> const& rows) override;
     void deleteAllItems() override { ListControlImpl::vAllItemsDelete(record()); }
     void redrawItem(std::size_t row) override { ListControlImpl::vItemRedraw(row, record()); }
     void redrawAllItems() override { ListControlImpl::vAllItemsRedraw(record()); }
@@ -319,7 +321,39 @@ public:
     void setShowIconOnDragDrop(bool show) override { m_showIconOnDragDrop = show; }
     bool getShowIconOnDragDrop() const override { return m_showIconOnDragDrop; }
 
+    // Owner drawing and image views
+    void drawItemStrings(zuq::ui::OwnerDrawData const& data) override
+    {
+        ListControlImpl::vItemStringsDraw(data, record());
+    }
+    void drawColumnLabelEditComboBoxIcon(zuq::ui::OwnerDrawData& data) override
+    {
+        ListControlImpl::drawColumnLabelEditComboBoxIcon(data, record(), m_comboBoxColumns);
+    }
+    int getTextVerticalOffset() override { return ListControlImpl::iTextPosVerticalOffset(); }
+    bool isImageViewControl() override { return ListControlImpl::isImageViewControl(windowHandle()); }
+    void setImageList(std::vector<zuq::ui::ListControlImageElem> const& images,
+                      zuq::ui::ListControlImageSize const& size) override;
+    void setImageList(std::vector<zuq::ui::ListControlImageFileNameElem> const& files,
+                      zuq::ui::ListControlImageSize const& size) override;
+    bool insertImage(zuq::ui::ListControlImageElem const& image, std::optional<std::size_t> position) override
+    {
+        return ListControlImpl::insertImage(image, position, record(), imageViewData());
+    }
+    bool insertImage(zuq::ui::ListControlImageFileNameElem const& file,
+                     std::optional<std::size_t> position) override
+    {
+        return ListControlImpl::insertImage(file, position, record(), imageViewData());
+    }
+    zuq::ui::ListControlImageSize const& getImageSize() const override { return m_imageSize; }
+    zuq::ui::ListControlImageSpacing const& getImageViewSpacing() const override { return m_imageSpacing; }
+    void setImageViewSpacing(zuq::ui::ListControlImageSpacing const& spacing) override;
+
 private:
+    ListControlImageViewData imageViewData() const;
+    // Fits the image view's column count to the client width and places the
+    // items again when it changes.
+    void layOutImageViewColumns();
     WindowHandle const& windowHandle() { return static_cast<WindowHandle const&>(this->getWindowHandle()); }
     void updateItemSelectionMode(std::optional<std::size_t> column, bool flag, bool reselected);
     void redrawItemRect(std::size_t position);
@@ -343,7 +377,9 @@ private:
     std::map<std::size_t, ColumnCheckBoxEntry> m_checkBoxColumns;
     std::size_t m_sortColumn = 0;
     ItemsCompareFunction m_compare;
-    ListControlImageViewData m_imageView;
+    zuq::ui::ListControlImageSize m_imageSize;
+    zuq::ui::ListControlImageSpacing m_imageSpacing;
+    unsigned m_imageColumnCount = 4;
     bool m_imageBorder = false;
     zuq::attr::Colour m_imageBorderColour{0, 0, 0, 255};
     std::set<std::size_t> m_localValueColumns;

@@ -9,15 +9,24 @@
 #include <commctrl.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
+
+namespace zuq::ui
+{
+class DeviceContext;
+class OwnerDrawData;
+} // namespace zuq::ui
 
 namespace zuq::platform::windows
 {
 
 class OwnerDrawData;
+class OwnerDrawDataForDetectingClickOnImageInListControlItem;
 
 // The Win32 list-view engine behind every list control: static functions
 // over a ListControlData record. Rows passed in and answered are unsorted
@@ -166,6 +175,81 @@ public:
     // The list position of an unsorted row, or empty when no row carries it.
     static std::optional<std::size_t> findPosition(std::size_t row, ListControlData const& data);
 
+    // Owner-drawn report rows: every cell's text in display order, in the
+    // style the user-interface control gives it. The record must be a
+    // platform OwnerDrawData over a DRAWITEMSTRUCT.
+    static void vItemStringsDraw(zuq::ui::OwnerDrawData const& ownerDrawData, ListControlData const& data);
+    // Pixels the texts sit below a row's top at the screen's DPI.
+    static int iTextPosVerticalOffset();
+    // The room a check box takes beside a cell's text, in pixels.
+    static int getCheckBoxMarginFromDrawRectangleHeight(int height);
+    // The drop button at the right end of each combo-box cell of the row.
+    static void drawColumnLabelEditComboBoxIcon(zuq::ui::OwnerDrawData& ownerDrawData,
+                                                ListControlData const& data,
+                                                std::set<std::size_t> const& columns);
+
+    // Image views: an icon view whose items show the images of a list,
+    // scaled to the view's image size and placed in a grid of
+    // `view.columnCount` columns. Items carry no item data.
+    static bool isImageViewControl(WindowHandle const& handle);
+    static void setImageList(std::vector<zuq::ui::ListControlImageFileNameElem> const& files,
+                             ListControlData const& data, ListControlImageViewData const& view);
+    static void setImageList(std::vector<zuq::ui::ListControlImageElem> const& images,
+                             ListControlData const& data, ListControlImageViewData const& view);
+    static bool insertImage(zuq::ui::ListControlImageElem const& image, std::optional<std::size_t> position,
+                            ListControlData const& data, ListControlImageViewData const& view);
+    static bool insertImage(zuq::ui::ListControlImageFileNameElem const& file,
+                            std::optional<std::size_t> position, ListControlData const& data,
+                            ListControlImageViewData const& view);
+    // Places every item in its grid cell.
+    static void vImageViewRedraw(ListControlData const& data, ListControlImageViewData const& view);
+    // The images stay in the image list.
+    static void deleteImages(std::vector<std::size_t> const& rows, ListControlData const& data,
+                             ListControlImageViewData const& view);
+    // The column count of a grid in a client `clientWidth` pixels wide;
+    // empty when the count stays (also when image width plus spacing is 0,
+    // where no count would fit better than another).
+    static std::optional<unsigned> imageViewColumnsForWidth(unsigned clientWidth,
+                                                            ListControlImageViewData const& view);
+    // The top-left corner of the grid cell of item `index`, client pixels.
+    static POINT imageViewCellPosition(std::size_t index, ListControlImageViewData const& view);
+    // A frame of the control's border colour round an item's image.
+    static void onDrawImageBorder(ListControlData const& data, HDC dc, std::size_t item);
+
+    // The process's drop-list icon, which the host loads through a loader it
+    // sets; this library only frees it (also when the factory stops).
+    static void vFuncDropListIconLoadSet(std::function<std::unique_ptr<zuq::Image>()> loader);
+    // Answers whether an icon is held; a second call asserts.
+    static bool boDropListIconLoad();
+    // Whether a load was attempted.
+    static bool boDropListIconLoaded();
+    static std::unique_ptr<zuq::Image>& dropListIcon();
+    static void vDropListIconFree();
+
+    // Cell images, check boxes and local-value buttons. Rows named `row`
+    // of type int are list positions.
+    static std::unique_ptr<OwnerDrawDataForDetectingClickOnImageInListControlItem>
+    drawImagesOnGivenRowToDetectClickOnImage(
+        std::size_t row, std::size_t column, zuq::ui::Rectangle const& cell, ListControlData const& data,
+        std::function<void(zuq::ui::ListControl&, zuq::ui::OwnerDrawData&)> const& draw);
+    // True: the click was consumed.
+    static bool onItemImageClicked(zuq::ui::Position const& position, int row, int column,
+                                   ListControlData const& data);
+    static bool onLocalValueButtonClicked(zuq::ui::ListControl::ItemInfo const& item, zuq::Image const* image,
+                                          ListControlData const& data);
+    static bool onItemCheckBoxClicked(zuq::ui::Position const& position, int row, int column,
+                                      ListControlData const& data);
+    // `fire` runs for the clicked row, or for every selected row when the
+    // clicked row is one of them; each row's cell is redrawn after it.
+    static void processFireEventFuncForAllSelectedRowsIncludingClickedRow(
+        zuq::ui::CheckState newState, zuq::ui::ListControl::ItemInfo const& item, ListControlData const& data,
+        std::function<void(zuq::ui::ListControl::ItemInfo const&, zuq::ui::CheckState)> const& fire);
+    // After the user-interface control drew a row: its check boxes and
+    // local-value indicators.
+    static bool onOwnerDraw(zuq::ui::OwnerDrawData const& ownerDrawData, ListControlData const& data);
+    static void drawRowItemLocalValueRepresentationButtons(std::size_t row, zuq::ui::DeviceContext const& dc,
+                                                           ListControlData const& data);
+
 private:
     // Set until the guard ends: the selection is being changed by code.
     static zuq::ScopeGuard markSelectInProgress();
@@ -182,6 +266,15 @@ private:
                                                                 ListControlData const& data);
     static bool isColumnVisible(std::size_t column, ListControlData const& data);
     static int averageCharacterWidth(HWND list);
+    // Whether an unsorted row is the empty record at the list's end.
+    static bool isEmptyRecordRow(std::size_t row, ListControlData const& data);
+    // A cell of an unsorted row, column known, to be given its column.
+    static zuq::ui::ListControl::ItemInfo rowCellInfo(std::size_t row, ListControlData const& data);
+    static void drawRowCheckBoxes(std::size_t row, zuq::ui::DeviceContext const& dc,
+                                  ListControlData const& data);
+    // The selected rows when `row` is one of them, else `row` alone.
+    static std::vector<std::size_t> affectedRows(std::size_t row, ListControlData const& data);
+    static void redrawCell(std::size_t row, std::size_t column, ListControlData const& data);
 };
 
 } // namespace zuq::platform::windows

@@ -148,7 +148,17 @@ bool ListControlImpl::onLeftMouseButtonDown(unsigned keyFlags, zuq::ui::Position
                                             int column, ListControlData const& data)
 {
     HWND const list = data.hwnd();
+    // The chain: an image in the cell, its check box, the cell editor; the
+    // first that takes the click consumes it.
     auto const uiList = data.uiList;
+    if (onItemImageClicked(position, row, column, data))
+        return false;
+    if (!IsWindow(list))
+        return false;
+    if (data.control->hasCheckBoxColumns() && onItemCheckBoxClicked(position, row, column, data))
+        return false;
+    if (!IsWindow(list))
+        return false;
     if (auto* const editer = ListControlLabelEditer::find())
         if (auto const answer = editer->onLeftMouseButtonDown(data, position, row, column))
             return !*answer;
