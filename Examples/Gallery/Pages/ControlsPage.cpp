@@ -2,6 +2,8 @@
 
 #include "GalleryFactory.h"
 
+#include "Core/Image/Image.h"
+
 #include "Platform/Windows/Window/Controls/ComboBox/ComboBoxImpl.h"
 #include "Platform/Windows/Window/Controls/ToolTip/ToolTip.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
@@ -11,9 +13,15 @@
 #include "Ui/Controls/DateTimePicker.h"
 #include "Ui/Controls/EditBox.h"
 #include "Ui/Controls/HtmlControl.h"
+#include "Ui/Controls/ImageControl.h"
 #include "Ui/Controls/LinkControl.h"
 #include "Ui/Controls/ListBox.h"
+#include "Ui/Controls/OwnerDrawControl.h"
+#include "Ui/Controls/SpinControl.h"
 #include "Ui/Controls/SplitButton.h"
+#include "Ui/Controls/SplitterControl.h"
+#include "Ui/Controls/Trackbar.h"
+#include "Ui/DeviceContext.h"
 #include "Ui/Dialog/Dialog.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 
@@ -176,6 +184,62 @@ void addLinkAndFormula(PageState& page, HWND hwnd, ShowEvent const& show)
     }
 }
 
+// Four quarters of a 32-pixel square in four colours.
+zuq::Image makeQuarteredImage()
+{
+    constexpr unsigned side = 32;
+    zuq::attr::Colour const colours[] = {{200, 40, 40}, {40, 160, 60}, {40, 80, 200}, {230, 190, 30}};
+    zuq::Image image;
+    image.pImageInterface()->boCreateBitmap(side, side);
+    for (unsigned y = 0; y < side; ++y)
+        for (unsigned x = 0; x < side; ++x)
+            image.pImageInterface()->boPixelSet(x, y,
+                                                colours[(y < side / 2 ? 0 : 2) + (x < side / 2 ? 0 : 1)]);
+    return image;
+}
+
+// Right of a vertical splitter: an image, an owner-drawn box, a trackbar
+// and a spin control.
+void addDrawnAndRangeControls(PageState& page, HWND hwnd, ShowEvent const& show)
+{
+    if (auto splitter =
+            make<zuq::ui::SplitterControl>(page, hwnd, "SplitterControl", 0, {388, 10, 11, 394}, 114))
+        splitter->setOrientation(static_cast<int>(zuq::ui::SplitterOrientation::vertical));
+    if (auto image = make<zuq::ui::ImageControl>(page, hwnd, "ImageControl", 0, {410, 10, 32, 32}, 115))
+        image->imageControlInterface()->setImage(makeQuarteredImage());
+    constexpr int ownerDrawId = 116;
+    // The owner-draw window takes the place of a placeholder the dialog knows.
+    HWND const placeholder =
+        CreateWindowExW(0, WC_STATICW, L"", WS_CHILD, 460, 10, 170, 60, hwnd,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ownerDrawId)), nullptr, nullptr);
+    page.dialog->addDialogControl(WindowHandle(placeholder));
+    auto drawn = std::make_shared<zuq::ui::OwnerDrawControl>();
+    if (drawn->createInPlaceOf(page.dialog, ownerDrawId))
+    {
+        drawn->paintEvent.add(
+            [](auto&, zuq::ui::DeviceContext& dc)
+            {
+                dc.drawFilledRectangle({250, 235, 200}, {8, 162, 8, 52});
+                dc.drawOutlinedRectangle({120, 90, 40}, {8, 162, 8, 52});
+                return true;
+            });
+        drawn->getInterface().show(true);
+        page.controls.push_back(drawn);
+    }
+    if (auto track = make<zuq::ui::Trackbar>(page, hwnd, "Trackbar", 0, {410, 86, 220, 32}, 117))
+    {
+        auto& bar = *track->trackbarInterface();
+        bar.setMinMaxPositionRange(0, 100);
+        bar.setTickMarkMode(zuq::ui::TrackbarTickMarkMode::all);
+        bar.setTickFrequency(10);
+        bar.setPosition(40);
+        track->endTrackEvent.add([show](auto&, unsigned position)
+                                 { show("trackbar: " + std::to_string(position)); });
+    }
+    if (auto spin = make<zuq::ui::SpinControl>(page, hwnd, "SpinControl", 0, {410, 130, 20, 30}, 118))
+        spin->stepEvent.add([show](auto&, bool down) { show(down ? "spin: down" : "spin: up"); });
+}
+
 } // namespace
 
 HWND createControlsPage(HWND parent, HINSTANCE instance, ShowEvent showEvent)
@@ -197,6 +261,7 @@ HWND createControlsPage(HWND parent, HINSTANCE instance, ShowEvent showEvent)
     addLists(page, hwnd, showEvent);
     addTextControls(page, hwnd, showEvent);
     addLinkAndFormula(page, hwnd, showEvent);
+    addDrawnAndRangeControls(page, hwnd, showEvent);
     page.dialog->destroyedEvent.add(
         [hwnd](auto&)
         {

@@ -62,6 +62,9 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     case WindowClass::groupBox:
     case WindowClass::spin: return std::make_shared<SpinControl>();
     case WindowClass::splitter: return std::make_shared<SplitterControl>();
+    case WindowClass::trackbar: return std::make_shared<Trackbar>();
+    case WindowClass::image: return std::make_shared<ImageControl>();
+    case WindowClass::ownerDrawControl: return std::make_shared<OwnerDrawControl>();
     case WindowClass::propertyGrid: return std::make_shared<PropertyGridControl>();
     case WindowClass::htmlControl: return std::make_shared<HtmlControl>();
     case WindowClass::linkControl: return std::make_shared<LinkControl>();

@@ -88,15 +88,7 @@ void ControlsTest::SetUp()
 
     // The controls live in a dialog on the library's dialog procedure, which
     // routes their notifications.
-    RECT client{};
-    GetClientRect(hostWindow(), &client);
-    EmptyDialogTemplate dialog{};
-    dialog.header.style = WS_CHILD | WS_VISIBLE | DS_CONTROL;
-    dialog.header.cx = static_cast<short>(MulDiv(client.right, 4, LOWORD(GetDialogBaseUnits())));
-    dialog.header.cy = static_cast<short>(MulDiv(client.bottom, 8, HIWORD(GetDialogBaseUnits())));
-    m_parent = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialog.header, hostWindow(),
-                                          &zuq::platform::windows::DialogCallback::iDialogCb, 0);
-    MoveWindow(m_parent, 0, 0, client.right, client.bottom, TRUE);
+    m_parent = createDialogWindow(hostWindow());
     m_dialog = std::make_shared<zuq::ui::Dialog>();
     m_factory->dialog = {m_parent, m_dialog};
     m_dialog->attach(WindowHandle(m_parent), false);
@@ -121,6 +113,20 @@ void ControlsTest::TearDown()
     s_factory = nullptr;
     m_factory.reset();
     HostTest::TearDown();
+}
+
+HWND ControlsTest::createDialogWindow(HWND parent)
+{
+    RECT client{};
+    GetClientRect(parent, &client);
+    EmptyDialogTemplate dialog{};
+    dialog.header.style = WS_CHILD | WS_VISIBLE | DS_CONTROL;
+    dialog.header.cx = static_cast<short>(MulDiv(client.right, 4, LOWORD(GetDialogBaseUnits())));
+    dialog.header.cy = static_cast<short>(MulDiv(client.bottom, 8, HIWORD(GetDialogBaseUnits())));
+    HWND const hwnd = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialog.header, parent,
+                                                 &zuq::platform::windows::DialogCallback::iDialogCb, 0);
+    MoveWindow(hwnd, 0, 0, client.right, client.bottom, TRUE);
+    return hwnd;
 }
 
 void ControlsTest::registerClass(wchar_t const* className, WNDPROC procedure)

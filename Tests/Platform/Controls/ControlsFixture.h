@@ -73,6 +73,8 @@ protected:
         ShowWindow(hwnd, SW_SHOW);
         return ui;
     }
+    // An empty child dialog on the library's dialog procedure, filling `parent`.
+    static HWND createDialogWindow(HWND parent);
     // Registers a window class of the test's own (again is harmless).
     static void registerClass(wchar_t const* className, WNDPROC procedure);
     // Attaches `ui` (with its platform object from the factory) and keeps

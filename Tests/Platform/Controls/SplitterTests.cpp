@@ -208,6 +208,100 @@ TEST_F(SplitterTest, ShiftDragMovesNothing)
     EXPECT_EQ(barRect().left, startX);
 }
 
+TEST_F(SplitterTest, MoveWithinFourPixelsOfTheEdgeIsRefused)
+{
+    allowMoves();
+    resizeDialog(600, 400);
+    RECT client{};
+    GetClientRect(parentWindow(), &client);
+    // A 5-pixel bar at x = 20: its left edge, less the 4-pixel margin, must
+    // stay right of the dialog's edge; on the right its edge plus 4 left of it.
+    struct Case
+    {
+        int dx;
+        int expectedLeft;
+    };
+    Case const cases[] = {
+        {-15, 5}, {-16, 20}, {int(client.right) - 30, int(client.right) - 10}, {int(client.right) - 29, 20}};
+    for (auto const& test : cases)
+    {
+        ASSERT_NE(createSplitter({20, 10, 25, 310}), nullptr);
+        RECT const bar = barRect();
+        POINT const grip{bar.left + 2, bar.top + 100};
+        moveMouse(parentWindow(), grip);
+        pressButton(MouseButton::left);
+        // One step, so that no move on the way is allowed first.
+        moveMouse(parentWindow(), {grip.x + test.dx, grip.y});
+        releaseButton(MouseButton::left);
+        pumpMessages();
+        EXPECT_EQ(barRect().left, test.expectedLeft) << "dx " << test.dx;
+        closeSplitter();
+    }
+}
+
+TEST_F(SplitterTest, CursorShowsTheAxisOfTheMove)
+{
+    for (bool const vertical : {true, false})
+    {
+        ASSERT_NE(createSplitter(vertical ? RECT{100, 10, 105, 310} : RECT{10, 100, 310, 105}, vertical),
+                  nullptr);
+        HCURSOR const expected = LoadCursorW(nullptr, vertical ? IDC_SIZEWE : IDC_SIZENS);
+        moveMouse(parentWindow(), {20, 250});
+        moveMouse(m_hwnd, {2, 2});
+        EXPECT_TRUE(waitFor([&] { return GetCursor() == expected; })) << "vertical " << vertical;
+        closeSplitter();
+    }
+    // A bar with no user-interface splitter takes the left-right cursor.
+    m_hwnd = createControl(L"SplitterControl", 0, {100, 10, 105, 310}, s_splitterId);
+    expectAssert("Not a SplitterControl.", -1);
+    moveMouse(m_hwnd, {2, 2});
+    EXPECT_TRUE(waitFor([] { return GetCursor() == LoadCursorW(nullptr, IDC_SIZEWE); }));
+    DestroyWindow(m_hwnd);
+    m_hwnd = nullptr;
+}
+
+TEST_F(SplitterTest, PaintsTheBackgroundAndACentreLine)
+{
+    COLORREF const shadow = GetSysColor(COLOR_BTNSHADOW);
+    struct Case
+    {
+        bool vertical;
+        zuq::ui::SplitterLine line;
+    };
+    Case const cases[] = {{true, zuq::ui::SplitterLine::centre},
+                          {false, zuq::ui::SplitterLine::centre},
+                          {true, zuq::ui::SplitterLine::none},
+                          {false, zuq::ui::SplitterLine::none}};
+    for (auto const& test : cases)
+    {
+        auto splitter =
+            createSplitter(test.vertical ? RECT{100, 10, 105, 310} : RECT{10, 100, 310, 105}, test.vertical);
+        ASSERT_NE(splitter, nullptr);
+        splitter->setLineSetting(static_cast<int>(test.line));
+        // The background is the parent's static-control brush, else the face colour.
+        HDC const dc = GetDC(m_hwnd);
+        auto const answered = reinterpret_cast<HBRUSH>(SendMessageW(parentWindow(), WM_CTLCOLORSTATIC,
+                                                                    reinterpret_cast<WPARAM>(dc),
+                                                                    reinterpret_cast<LPARAM>(m_hwnd)));
+        ReleaseDC(m_hwnd, dc);
+        LOGBRUSH brush{};
+        COLORREF const background = answered != nullptr && GetObjectW(answered, sizeof(brush), &brush) != 0
+                                        ? brush.lbColor
+                                        : GetSysColor(COLOR_BTNFACE);
+        ASSERT_NE(background, shadow);
+        RedrawWindow(m_hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        // Five pixels thick: the line lies at trunc(5 * 0.5 + 0.5) = 3.
+        POINT const onLine = test.vertical ? POINT{3, 150} : POINT{150, 3};
+        POINT const beside = test.vertical ? POINT{1, 150} : POINT{150, 1};
+        bool const lined = test.line == zuq::ui::SplitterLine::centre;
+        EXPECT_EQ(pixelAt(m_hwnd, beside), background);
+        EXPECT_EQ(pixelAt(m_hwnd, onLine), lined ? shadow : background)
+            << "vertical " << test.vertical << " line " << static_cast<int>(test.line);
+        splitter.reset();
+        closeSplitter();
+    }
+}
+
 TEST_F(SplitterTest, ForeignSettingsAreRefused)
 {
     auto splitter = createSplitter({140, 10, 145, 310});

@@ -72,6 +72,28 @@ LRESULT CALLBACK sheetProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+// The user-interface dialog of a page window, on the platform's own window.
+std::shared_ptr<zuq::ui::Dialog> attachPage(HWND page)
+{
+    auto dialog = std::make_shared<zuq::ui::Dialog>();
+    dialog->setInterface(
+        std::make_unique<zuq::platform::windows::DialogControl<zuq::platform::windows::Window>>());
+    dialog->attach(WindowHandle(page), false);
+    return dialog;
+}
+
+// An edit box of `style` on the page, attached and owned by its dialog.
+std::shared_ptr<zuq::ui::EditBox> attachEdit(HWND page, DWORD style,
+                                             std::shared_ptr<zuq::ui::Dialog> const& dialog)
+{
+    HWND const hwnd = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE | style, 10, 10, 100, 40, page,
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+    auto edit = std::make_shared<zuq::ui::EditBox>();
+    edit->setOwner(dialog);
+    edit->attach(WindowHandle(hwnd), true);
+    return edit;
+}
+
 TEST_F(ControlsTest, EscapeInAMultiLineEditCancelsTheSheetOfItsPage)
 {
     registerClass(L"ZuqTestSheet", sheetProc);
@@ -79,10 +101,7 @@ TEST_F(ControlsTest, EscapeInAMultiLineEditCancelsTheSheetOfItsPage)
                                        parentWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
     HWND const page = CreateWindowExW(0, WC_DIALOG, L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, sheet,
                                       nullptr, GetModuleHandleW(nullptr), nullptr);
-    auto dialog = std::make_shared<zuq::ui::Dialog>();
-    dialog->setInterface(
-        std::make_unique<zuq::platform::windows::DialogControl<zuq::platform::windows::Window>>());
-    dialog->attach(WindowHandle(page), false);
+    auto dialog = attachPage(page);
 
     struct Case
     {
@@ -94,12 +113,8 @@ TEST_F(ControlsTest, EscapeInAMultiLineEditCancelsTheSheetOfItsPage)
     {
         s_cancels = 0;
         dialog->setPropertySheetPage(c.page);
-        HWND const hwnd = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE | c.style, 10, 10, 100, 40,
-                                          page, nullptr, GetModuleHandleW(nullptr), nullptr);
-        auto edit = std::make_shared<zuq::ui::EditBox>();
-        edit->setOwner(dialog);
-        edit->attach(WindowHandle(hwnd), true);
-        ASSERT_TRUE(focusWindow(hwnd));
+        auto edit = attachEdit(page, c.style, dialog);
+        ASSERT_TRUE(focusWindow(WindowHandle::hWndFromHandle(edit->getInterface().getWindowHandle())));
         pressKey(VK_ESCAPE);
         pumpMessages();
         EXPECT_EQ(s_cancels, c.cancels) << c.style << " " << c.page;
@@ -107,6 +122,26 @@ TEST_F(ControlsTest, EscapeInAMultiLineEditCancelsTheSheetOfItsPage)
     }
     dialog->detach(false);
     DestroyWindow(sheet);
+}
+
+TEST_F(ControlsTest, EscapeOnAPageWithoutASheetPostsNothing)
+{
+    // A page of its own, with no sheet around it.
+    HWND const page = CreateWindowExW(0, WC_DIALOG, L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+    auto dialog = attachPage(page);
+    dialog->setPropertySheetPage(true);
+    auto edit = attachEdit(page, ES_MULTILINE, dialog);
+    ASSERT_TRUE(focusWindow(WindowHandle::hWndFromHandle(edit->getInterface().getWindowHandle())));
+    expectAssert("Unable to obtain property sheet window handle.");
+    expectAssert("Not a zuq::platform::windows::WindowHandle.");
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(waitFor([&] { return assertions().size() == 2; }));
+    MSG message{};
+    EXPECT_FALSE(PeekMessageW(&message, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE)) << "nothing was posted";
+    edit->detach(true);
+    dialog->detach(false);
+    DestroyWindow(page);
 }
 
 // The picker shows local time; these cases only mean something away from UTC.

@@ -148,9 +148,9 @@ void WindowInterfaceFactory::vClassMapInit() const
         {"SpinControl", {L"msctls_updown32", fixed(WS_TABSTOP), {}}},
         {"DateTimePicker", {L"SysDateTimePick32", {}, {}}},
         {"SplitterControl", {L"SplitterControl", fixed(0), {}}},
-        {"LinkControl", {L"", fixed(WS_TABSTOP), createLinkControl}},
+        {"LinkControl", {std::wstring(), fixed(WS_TABSTOP), createLinkControl}},
         {"Trackbar", {L"msctls_trackbar32", fixed(WS_TABSTOP), {}}},
-        {"HtmlControl", {L"", fixed(WS_BORDER | WS_TABSTOP), createHtmlControl}},
+        {"HtmlControl", {std::wstring(), fixed(WS_BORDER | WS_TABSTOP), createHtmlControl}},
     };
 }
 

@@ -131,7 +131,9 @@ void EditBoxImpl::cancelSheetOnEscape(WindowHandle const& handle, zuq::ui::Windo
     auto const sheet = dialog->getInterface().getWindowHandle().getParent();
     if (sheet == nullptr || !sheet->isValid())
     {
+        // Without a sheet there is no window handle to post to either.
         assert::fail("Unable to obtain property sheet window handle.");
+        assert::fail("Not a zuq::platform::windows::WindowHandle.");
         return;
     }
     PostMessageW(WindowHandle::hWndFromHandle(*sheet), WM_COMMAND, IDCANCEL, 0);
