@@ -59,7 +59,6 @@ std::shared_ptr<Window> Dialog::createControlFor(WindowClass windowClass)
     case WindowClass::listControl: return std::make_shared<ListControl>();
     case WindowClass::staticText: return std::make_shared<StaticControlBase>();
     case WindowClass::treeControl: return std::make_shared<TreeControl>();
-    case WindowClass::groupBox:
     case WindowClass::spin: return std::make_shared<SpinControl>();
     case WindowClass::splitter: return std::make_shared<SplitterControl>();
     case WindowClass::trackbar: return std::make_shared<Trackbar>();
