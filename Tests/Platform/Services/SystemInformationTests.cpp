@@ -7,7 +7,9 @@
 
 #include <shlobj.h>
 
+#include <array>
 #include <fstream>
+#include <string_view>
 
 namespace zuq::test
 {
@@ -19,6 +21,38 @@ using namespace zuq::platform::windows;
 class SystemServices : public HostTest
 {
 };
+
+// The folder table as it is listed, beside the identifier that the
+// compiler's header declares under the same name (none for a folder that it
+// does not declare).
+struct ListedFolder
+{
+    char const* name;
+    GUID listed;
+    GUID const* declared;
+};
+
+#define ZUQ_KNOWN_FOLDER(name, l, w1, w2, b1, b2, b3, b4, b5, b6, b7, b8)                                    \
+    ListedFolder{#name, GUID{l, w1, w2, {b1, b2, b3, b4, b5, b6, b7, b8}}, &FOLDERID_##name},
+#define ZUQ_UNDECLARED_KNOWN_FOLDER(name, l, w1, w2, b1, b2, b3, b4, b5, b6, b7, b8)                         \
+    ListedFolder{#name, GUID{l, w1, w2, {b1, b2, b3, b4, b5, b6, b7, b8}}, nullptr},
+std::array const s_listedFolders = {
+#include "Platform/Windows/KnownFolderList.inc"
+};
+#undef ZUQ_UNDECLARED_KNOWN_FOLDER
+#undef ZUQ_KNOWN_FOLDER
+
+// The path that the system gives for a known folder, empty when it has none.
+std::filesystem::path systemFolderPath(GUID const& folder)
+{
+    wchar_t* text = nullptr;
+    HRESULT const result = SHGetKnownFolderPath(folder, 0, nullptr, &text);
+    std::filesystem::path path;
+    if (result == S_OK && text != nullptr)
+        path = std::wstring(text);
+    CoTaskMemFree(text);
+    return path;
+}
 
 std::filesystem::path writeIni(ScratchFolder const& folder, std::string const& text)
 {
@@ -130,10 +164,9 @@ TEST_F(SystemServices, NamesAndEnvironment)
 
 TEST_F(SystemServices, KnownFolders)
 {
-    wchar_t* expected = nullptr;
-    ASSERT_EQ(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &expected), S_OK);
-    EXPECT_EQ(SystemInformation::getFolderPath(FolderId::LocalAppData), std::filesystem::path(expected));
-    CoTaskMemFree(expected);
+    auto const expected = systemFolderPath(FOLDERID_LocalAppData);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(SystemInformation::getFolderPath(FolderId::LocalAppData), expected);
     EXPECT_EQ(static_cast<int>(FolderId::Desktop), 12);
     EXPECT_EQ(static_cast<int>(FolderId::Downloads), 73);
     EXPECT_EQ(static_cast<int>(FolderId::LocalStorage), 141);
@@ -141,6 +174,55 @@ TEST_F(SystemServices, KnownFolders)
     EXPECT_TRUE(SystemInformation::getFolderPath(FolderId::NetworkFolder).empty()) << "no file-system path";
     EXPECT_TRUE(SystemInformation::getFolderPath(static_cast<FolderId>(142)).empty());
     EXPECT_TRUE(SystemInformation::getFolderPath(static_cast<FolderId>(-1)).empty());
+}
+
+TEST_F(SystemServices, EveryListedFolderIsTheOneTheHeaderDeclaresAndStandsAtItsPlace)
+{
+    ASSERT_EQ(s_listedFolders.size(), 142u);
+    std::size_t undeclared = 0;
+    for (std::size_t index = 0; index < s_listedFolders.size(); ++index)
+    {
+        ListedFolder const& folder = s_listedFolders[index];
+        SCOPED_TRACE(folder.name);
+        if (folder.declared != nullptr)
+            EXPECT_TRUE(IsEqualGUID(folder.listed, *folder.declared));
+        else
+            ++undeclared;
+        EXPECT_EQ(SystemInformation::getFolderPath(static_cast<FolderId>(index)),
+                  systemFolderPath(folder.listed));
+    }
+    EXPECT_EQ(undeclared, 1u) << "only LocalStorage is missing from the compiler's header";
+    EXPECT_EQ(std::string_view(s_listedFolders.back().name), "LocalStorage");
+
+    struct Anchor
+    {
+        FolderId folder;
+        int value;
+        GUID const& identifier;
+    };
+    Anchor const anchors[] = {
+        {FolderId::NetworkFolder, 0, FOLDERID_NetworkFolder},
+        {FolderId::ComputerFolder, 1, FOLDERID_ComputerFolder},
+        {FolderId::Desktop, 12, FOLDERID_Desktop},
+        {FolderId::Documents, 18, FOLDERID_Documents},
+        {FolderId::ProgramData, 27, FOLDERID_ProgramData},
+        {FolderId::RoamingAppData, 30, FOLDERID_RoamingAppData},
+        {FolderId::LocalAppData, 31, FOLDERID_LocalAppData},
+        {FolderId::ProgramFiles, 45, FOLDERID_ProgramFiles},
+        {FolderId::Downloads, 73, FOLDERID_Downloads},
+        {FolderId::CameraRoll, 112, FOLDERID_CameraRoll},
+        {FolderId::SkyDrive, 113, FOLDERID_SkyDrive},
+        {FolderId::OneDrive, 114, FOLDERID_OneDrive},
+        {FolderId::AppDataProgramData, 140, FOLDERID_AppDataProgramData},
+    };
+    for (Anchor const& anchor : anchors)
+    {
+        auto const value = static_cast<std::size_t>(anchor.folder);
+        SCOPED_TRACE(s_listedFolders[value].name);
+        EXPECT_EQ(value, static_cast<std::size_t>(anchor.value));
+        EXPECT_TRUE(IsEqualGUID(s_listedFolders[value].listed, anchor.identifier));
+    }
+    EXPECT_TRUE(IsEqualGUID(s_listedFolders[113].listed, s_listedFolders[114].listed)) << "one folder";
 }
 
 TEST_F(SystemServices, MemoryFigures)
