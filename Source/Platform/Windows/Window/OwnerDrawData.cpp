@@ -2,6 +2,10 @@
 
 #include "Core/Assert/Assert.h"
 #include "Platform/Windows/Window/DrawRectangle.h"
+#include "Platform/Windows/Window/WindowInterfaceFactory.h"
+#include "Ui/Controls/ComboBox.h"
+#include "Ui/Controls/ListControl.h"
+#include "Ui/Controls/ListControlInterface.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,6 +46,28 @@ constexpr ItemStateEntry s_itemStates[] = {
     {ItemState::noAccelerator, ODS_NOACCEL}, {ItemState::noFocusRectangle, ODS_NOFOCUSRECT},
     {ItemState::selected, ODS_SELECTED},
 };
+
+constexpr char const* s_listInterfaceNotSet = "List control interface not set.";
+
+template<typename Ui> std::shared_ptr<Ui> uiControlOf(HWND hwnd)
+{
+    return std::dynamic_pointer_cast<Ui>(getUiWindowFromHandle(hwnd));
+}
+
+// The list view's own row numbers are its sorted positions; the host knows
+// its rows by their unsorted index.
+std::size_t unsortedRowOfListView(HWND hwnd, std::size_t position)
+{
+    auto const list = uiControlOf<zuq::ui::ListControl>(hwnd);
+    return list != nullptr ? list->getUnsortedItemIndexFromSorted(position) : position;
+}
+
+std::size_t unsortedRowOfComboBox(HWND hwnd, std::size_t position)
+{
+    auto const combo = uiControlOf<zuq::ui::ComboBox>(hwnd);
+    auto const* const box = combo != nullptr ? combo->comboBoxInterface() : nullptr;
+    return box != nullptr && box->isSorted() ? box->getUnsortedItemIndexFromSorted(position) : position;
+}
 
 } // namespace
 
@@ -98,9 +124,17 @@ std::optional<zuq::ui::Rectangle> OwnerDrawData::getListControlColumnDrawRectang
     }
     if (!assert::check(m_item != nullptr, "Draw item not set"))
         return std::nullopt;
-    assert::check(getControlType() == ControlType::listView, "Not a list control");
-    // The cells of a list view are its user-interface list control's to tell.
-    return std::nullopt;
+    if (!assert::check(getControlType() == ControlType::listView, "Not a list control"))
+        return std::nullopt;
+    auto const list = uiControlOf<zuq::ui::ListControl>(m_item->hwndItem);
+    auto* const cells = list != nullptr ? list->listInterface() : nullptr;
+    if (!assert::check(cells != nullptr, s_listInterfaceNotSet))
+        return std::nullopt;
+    if (!assert::check(cells->isUsingReportStyle(), "Only applies to report style controls."))
+        return std::nullopt;
+    // The cell's horizontal edges; the row's own rectangle gives the vertical ones.
+    zuq::ui::Rectangle const cell = cells->getItemRectangle(getZeroBasedRowIndex(), column);
+    return zuq::ui::Rectangle{cell.left, cell.right, m_item->rcItem.top, m_item->rcItem.bottom};
 }
 
 std::optional<zuq::ui::Rectangle> OwnerDrawData::getDrawRectangle() const
@@ -129,7 +163,15 @@ std::size_t OwnerDrawData::getZeroBasedRowIndex() const
     if (isUsedForSortingListControlColumns())
         return m_row;
     auto const itemId = static_cast<std::int32_t>(m_item->itemID);
-    return itemId < 0 ? 0 : static_cast<std::size_t>(itemId);
+    if (itemId < 0)
+        return 0;
+    auto const position = static_cast<std::size_t>(itemId);
+    switch (m_item->CtlType)
+    {
+    case ODT_COMBOBOX: return unsortedRowOfComboBox(m_item->hwndItem, position);
+    case ODT_LISTVIEW: return unsortedRowOfListView(m_item->hwndItem, position);
+    default: return position;
+    }
 }
 
 bool OwnerDrawData::setListControlColumnSortKey(SortKey key, std::size_t column)
