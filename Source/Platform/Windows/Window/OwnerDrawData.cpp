@@ -49,22 +49,22 @@ constexpr ItemStateEntry s_itemStates[] = {
 
 constexpr char const* s_listInterfaceNotSet = "List control interface not set.";
 
-template<typename Ui> std::shared_ptr<Ui> uiControlOf(HWND hwnd)
+std::shared_ptr<zuq::ui::ListControl> uiListControlOf(HWND hwnd)
 {
-    return std::dynamic_pointer_cast<Ui>(getUiWindowFromHandle(hwnd));
+    return std::dynamic_pointer_cast<zuq::ui::ListControl>(getUiWindowFromHandle(hwnd));
 }
 
 // The list view's own row numbers are its sorted positions; the host knows
 // its rows by their unsorted index.
 std::size_t unsortedRowOfListView(HWND hwnd, std::size_t position)
 {
-    auto const list = uiControlOf<zuq::ui::ListControl>(hwnd);
+    auto const list = uiListControlOf(hwnd);
     return list != nullptr ? list->getUnsortedItemIndexFromSorted(position) : position;
 }
 
 std::size_t unsortedRowOfComboBox(HWND hwnd, std::size_t position)
 {
-    auto const combo = uiControlOf<zuq::ui::ComboBox>(hwnd);
+    auto const combo = getUiComboBoxFromHandle(hwnd);
     auto const* const box = combo != nullptr ? combo->comboBoxInterface() : nullptr;
     return box != nullptr && box->isSorted() ? box->getUnsortedItemIndexFromSorted(position) : position;
 }
@@ -126,7 +126,7 @@ std::optional<zuq::ui::Rectangle> OwnerDrawData::getListControlColumnDrawRectang
         return std::nullopt;
     if (!assert::check(getControlType() == ControlType::listView, "Not a list control"))
         return std::nullopt;
-    auto const list = uiControlOf<zuq::ui::ListControl>(m_item->hwndItem);
+    auto const list = uiListControlOf(m_item->hwndItem);
     auto* const cells = list != nullptr ? list->listInterface() : nullptr;
     if (!assert::check(cells != nullptr, s_listInterfaceNotSet))
         return std::nullopt;
