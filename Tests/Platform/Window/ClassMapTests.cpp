@@ -175,8 +175,16 @@ TEST_F(ClassMapTest, EveryClassNameCreatesItsWindowAndPlatformObjectAcrossAResta
     EXPECT_EQ(held, expected);
     EXPECT_EQ(held.count(s_notBuiltYet), 0u);
 
+    // A restart keeps the label editers it registered the first time.
+    auto& editers = factory().labelEditState();
+    auto* const listEditer = editers.getLabelEditer(WindowClass::listControl);
+    auto* const treeEditer = editers.getLabelEditer(WindowClass::treeControl);
+    ASSERT_NE(listEditer, nullptr);
+    ASSERT_NE(treeEditer, nullptr);
     factory().vSystemStop();
     factory().vSystemStart();
+    EXPECT_EQ(editers.getLabelEditer(WindowClass::listControl), listEditer);
+    EXPECT_EQ(editers.getLabelEditer(WindowClass::treeControl), treeEditer);
     expectEveryRowCreated(withBrowser);
     if (!withBrowser)
         GTEST_SKIP() << "every class name but \"HtmlControl\" was created: the system's web browser object "
