@@ -2,6 +2,7 @@
 
 #include "Platform/Windows/Window/Controls/ComboBox/ComboBoxControl.h"
 #include "Platform/Windows/Window/Controls/ComboBox/ComboBoxItems.h"
+#include "Platform/Windows/Window/OwnerDrawData.h"
 #include "Ui/Controls/ComboBox.h"
 
 using zuq::platform::windows::ComboBoxImpl;
@@ -148,6 +149,25 @@ TEST_F(ComboBoxTest, SortedItemsShowSortedAndAnswerUnsortedIndices)
     box.activateSorting(true);
     EXPECT_EQ(shown(), (Texts{"0", "c"}));
     EXPECT_EQ(box.getSelectedItemIndex(), std::optional<std::size_t>(1)) << "the same item stays selected";
+}
+
+TEST_F(ComboBoxTest, AnOwnerDrawRequestNamesTheUnsortedItem)
+{
+    auto& box = make(CBS_DROPDOWNLIST | CBS_HASSTRINGS);
+    box.activateSorting(true);
+    box.addItems({"b", "A", "a", ""}, false);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_COMBOBOX;
+    item.hwndItem = m_hwnd;
+    auto indexDrawnAt = [&item](UINT position)
+    {
+        item.itemID = position;
+        return zuq::platform::windows::OwnerDrawData(&item).getItemIndex();
+    };
+    EXPECT_EQ(indexDrawnAt(0), 3u) << "the empty text is shown first";
+    EXPECT_EQ(indexDrawnAt(3), 0u);
+    box.activateSorting(false);
+    EXPECT_EQ(indexDrawnAt(3), 3u);
 }
 
 TEST_F(ComboBoxTest, ADoubleClickReportsTheUnsortedRowOrNoRowUnmapped)

@@ -1,6 +1,7 @@
 #include "ListFixture.h"
 
 #include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
+#include "Platform/Windows/Window/OwnerDrawData.h"
 #include "Ui/DrawRecords.h"
 
 namespace zuq::test
@@ -67,6 +68,31 @@ TEST_F(ListTest, HeaderClickSortsAndTogglesOnTheSameColumn)
     EXPECT_EQ(shownRows(), (std::vector<std::size_t>{2, 0, 1}));
     Header_GetItem(headerHwnd(), 0, &item);
     EXPECT_FALSE(item.fmt & (HDF_SORTUP | HDF_SORTDOWN)) << "the arrow left the old column";
+}
+
+TEST_F(ListTest, AnOwnerDrawRequestNamesTheUnsortedRowAndItsCells)
+{
+    cells = {{"10", "b"}, {"9", "c"}, {"100", "a"}};
+    makeList(2, 3);
+    control().setColumnWidthInPixels(0, 60);
+    control().setColumnWidthInPixels(1, 80);
+    ASSERT_TRUE(control().performSort(0));
+    ASSERT_EQ(shownRows(), (std::vector<std::size_t>{1, 0, 2}));
+    for (int position = 0; position < 3; ++position)
+    {
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_LISTVIEW;
+        item.hwndItem = listHwnd();
+        item.itemID = static_cast<UINT>(position);
+        ListView_GetItemRect(listHwnd(), position, &item.rcItem, LVIR_BOUNDS);
+        zuq::platform::windows::OwnerDrawData record(&item);
+        EXPECT_EQ(record.getItemIndex(), shownRows()[static_cast<std::size_t>(position)]) << position;
+        RECT cell{};
+        ListView_GetSubItemRect(listHwnd(), position, 1, LVIR_LABEL, &cell);
+        EXPECT_EQ(record.getListControlColumnDrawRectangle(1),
+                  (zuq::ui::Rectangle{cell.left, cell.right, item.rcItem.top, item.rcItem.bottom}))
+            << position;
+    }
 }
 
 TEST_F(ListTest, EmptyRecordStaysLastInBothDirections)

@@ -1,5 +1,7 @@
 #include "PlatformFixture.h"
 
+#include "Core/Utility/ScopeGuard.h"
+#include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Ui/Dialog/Dialog.h"
 
 using zuq::platform::windows::DialogControl;
@@ -68,6 +70,55 @@ TEST_F(WindowFontTest, ChildrenShareTheOwnersDefaultFontWhichOutlivesAReplacemen
     EXPECT_EQ(GetObjectType(shared), static_cast<DWORD>(OBJ_FONT));
     ownerUi->detach(true);
     EXPECT_EQ(GetObjectType(shared), 0u) << "freed with its owner";
+}
+
+// A host that scales fonts by a factor of its own.
+class ScalingFactory : public TestFactory
+{
+public:
+    double dCustomDPIScaleFactor() override { return 1.25; }
+};
+
+// A window that scales its font when it attaches, as the list and tree do.
+class ScalingWindow : public DialogControl<Window>
+{
+public:
+    explicit ScalingWindow(bool enlarged)
+        : m_enlarged(enlarged)
+    {
+    }
+    bool needsEnlargedFont() const override { return m_enlarged; }
+    void adjustFontSize() { vFontSizeAdjust(); }
+
+private:
+    bool m_enlarged;
+};
+
+TEST_F(WindowFontTest, ACustomScaleFactorScalesTheFontAndEnlargesItForWindowsThatAsk)
+{
+    zuq::platform::windows::UniqueFont const original(
+        CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Liberation Sans"));
+    auto scaledFontOf = [&](bool enlarged)
+    {
+        HWND const hwnd = createChild(L"Static");
+        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(original.get()), FALSE);
+        auto ui = std::make_shared<zuq::ui::Window>();
+        ui->setInterface(std::make_unique<ScalingWindow>(enlarged));
+        attachUi(hwnd, true, ui);
+        dynamic_cast<ScalingWindow&>(ui->getInterface()).adjustFontSize();
+        LONG const height = fontOf(hwnd).lfHeight;
+        ui->detach(true);
+        return height;
+    };
+    // With the factor 1 nothing changes.
+    EXPECT_EQ(scaledFontOf(false), -12);
+
+    ScalingFactory scaling;
+    zuq::ui::details::WindowInterfaceFactory::setCurrent(&scaling);
+    ScopeGuard const restore([this] { zuq::ui::details::WindowInterfaceFactory::setCurrent(&factory()); });
+    EXPECT_EQ(scaledFontOf(false), -15);
+    EXPECT_EQ(scaledFontOf(true), -16) << "one unit larger again";
 }
 
 TEST_F(WindowFontTest, DetachedWindowsMakeNoFont)

@@ -3,7 +3,9 @@
 #include "Core/Assert/Assert.h"
 #include "Platform/Windows/Window/DrawRectangle.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
+#include "Ui/Controls/ComboBox.h"
 #include "Ui/Controls/ListControl.h"
+#include "Ui/Controls/ListControlInterface.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -44,6 +46,28 @@ constexpr ItemStateEntry s_itemStates[] = {
     {ItemState::noAccelerator, ODS_NOACCEL}, {ItemState::noFocusRectangle, ODS_NOFOCUSRECT},
     {ItemState::selected, ODS_SELECTED},
 };
+
+constexpr char const* s_listInterfaceNotSet = "List control interface not set.";
+
+std::shared_ptr<zuq::ui::ListControl> uiListControlOf(HWND hwnd)
+{
+    return std::dynamic_pointer_cast<zuq::ui::ListControl>(getUiWindowFromHandle(hwnd));
+}
+
+// The list view's own row numbers are its sorted positions; the host knows
+// its rows by their unsorted index.
+std::size_t unsortedRowOfListView(HWND hwnd, std::size_t position)
+{
+    auto const list = uiListControlOf(hwnd);
+    return list != nullptr ? list->getUnsortedItemIndexFromSorted(position) : position;
+}
+
+std::size_t unsortedRowOfComboBox(HWND hwnd, std::size_t position)
+{
+    auto const combo = getUiComboBoxFromHandle(hwnd);
+    auto const* const box = combo != nullptr ? combo->comboBoxInterface() : nullptr;
+    return box != nullptr && box->isSorted() ? box->getUnsortedItemIndexFromSorted(position) : position;
+}
 
 } // namespace
 
@@ -102,13 +126,14 @@ std::optional<zuq::ui::Rectangle> OwnerDrawData::getListControlColumnDrawRectang
         return std::nullopt;
     if (!assert::check(getControlType() == ControlType::listView, "Not a list control"))
         return std::nullopt;
-    // The cells of a list view are its user-interface list control's to
-    // tell; the row's own top and bottom stay.
-    auto const list =
-        std::dynamic_pointer_cast<zuq::ui::ListControl>(getUiWindowFromHandle(m_item->hwndItem));
-    if (list == nullptr)
+    auto const list = uiListControlOf(m_item->hwndItem);
+    auto* const cells = list != nullptr ? list->listInterface() : nullptr;
+    if (!assert::check(cells != nullptr, s_listInterfaceNotSet))
         return std::nullopt;
-    auto const cell = list->getItemRectangle(getZeroBasedRowIndex(), column);
+    if (!assert::check(cells->isUsingReportStyle(), "Only applies to report style controls."))
+        return std::nullopt;
+    // The cell's horizontal edges; the row's own rectangle gives the vertical ones.
+    zuq::ui::Rectangle const cell = cells->getItemRectangle(getZeroBasedRowIndex(), column);
     return zuq::ui::Rectangle{cell.left, cell.right, m_item->rcItem.top, m_item->rcItem.bottom};
 }
 
@@ -141,12 +166,12 @@ std::size_t OwnerDrawData::getZeroBasedRowIndex() const
     if (itemId < 0)
         return 0;
     auto const position = static_cast<std::size_t>(itemId);
-    // A list view's rows are named by their unsorted rows.
-    if (m_item->CtlType == ODT_LISTVIEW)
-        if (auto const list =
-                std::dynamic_pointer_cast<zuq::ui::ListControl>(getUiWindowFromHandle(m_item->hwndItem)))
-            return list->getUnsortedItemIndexFromSorted(position);
-    return position;
+    switch (m_item->CtlType)
+    {
+    case ODT_COMBOBOX: return unsortedRowOfComboBox(m_item->hwndItem, position);
+    case ODT_LISTVIEW: return unsortedRowOfListView(m_item->hwndItem, position);
+    default: return position;
+    }
 }
 
 bool OwnerDrawData::setListControlColumnSortKey(SortKey key, std::size_t column)

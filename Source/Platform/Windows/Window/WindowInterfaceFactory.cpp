@@ -14,6 +14,9 @@
 #include "Platform/Windows/Image/Image.h"
 #include "Platform/Windows/Image/ImageCreation.h"
 #include "Platform/Windows/Window/Window.h"
+#include "Ui/Controls/ComboBox.h"
+#include "Ui/Controls/EditBox.h"
+#include "Ui/Controls/ListBox.h"
 #include "Ui/DeviceContext.h"
 #include "Ui/Dialog/Dialog.h"
 
@@ -141,6 +144,21 @@ void WindowInterfaceFactory::vSystemStop()
 std::shared_ptr<zuq::ui::Window> getUiWindowFromHandle(HWND hwnd)
 {
     return zuq::ui::details::WindowInterfaceFactory::pWindowFromHandle_(WindowHandle(hwnd));
+}
+
+std::shared_ptr<zuq::ui::ListBox> getUiListBoxFromHandle(HWND hwnd)
+{
+    return std::dynamic_pointer_cast<zuq::ui::ListBox>(getUiWindowFromHandle(hwnd));
+}
+
+std::shared_ptr<zuq::ui::EditBox> getUiEditBoxFromHandle(HWND hwnd)
+{
+    return std::dynamic_pointer_cast<zuq::ui::EditBox>(getUiWindowFromHandle(hwnd));
+}
+
+std::shared_ptr<zuq::ui::ComboBox> getUiComboBoxFromHandle(HWND hwnd)
+{
+    return std::dynamic_pointer_cast<zuq::ui::ComboBox>(getUiWindowFromHandle(hwnd));
 }
 
 } // namespace zuq::platform::windows

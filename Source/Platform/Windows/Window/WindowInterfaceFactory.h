@@ -12,6 +12,13 @@
 #include <memory>
 #include <string>
 
+namespace zuq::ui
+{
+class ComboBox;
+class EditBox;
+class ListBox;
+} // namespace zuq::ui
+
 namespace zuq::platform::windows
 {
 
@@ -102,5 +109,9 @@ private:
 // The user-interface window of a native window, through the current
 // factory; empty when it has none.
 ZUQ_PLATFORM_API std::shared_ptr<zuq::ui::Window> getUiWindowFromHandle(HWND hwnd);
+// The same, as a list box, edit box or combo box; empty when it is none.
+ZUQ_PLATFORM_API std::shared_ptr<zuq::ui::ListBox> getUiListBoxFromHandle(HWND hwnd);
+ZUQ_PLATFORM_API std::shared_ptr<zuq::ui::EditBox> getUiEditBoxFromHandle(HWND hwnd);
+ZUQ_PLATFORM_API std::shared_ptr<zuq::ui::ComboBox> getUiComboBoxFromHandle(HWND hwnd);
 
 } // namespace zuq::platform::windows

@@ -86,11 +86,9 @@ LRESULT DialogCallback::iOnCtlColorEdit(HDC dc, HWND control)
     std::shared_ptr<zuq::ui::EditBox> edit;
     switch (WindowHandle(control).getWindowClass())
     {
-    case zuq::ui::WindowClass::editBox:
-        edit = std::dynamic_pointer_cast<zuq::ui::EditBox>(getUiWindowFromHandle(control));
-        break;
+    case zuq::ui::WindowClass::editBox: edit = getUiEditBoxFromHandle(control); break;
     case zuq::ui::WindowClass::comboBox:
-        if (auto combo = std::dynamic_pointer_cast<zuq::ui::ComboBox>(getUiWindowFromHandle(control));
+        if (auto combo = getUiComboBoxFromHandle(control);
             combo != nullptr && combo->comboBoxInterface() != nullptr)
             edit = combo->comboBoxInterface()->editBox();
         break;

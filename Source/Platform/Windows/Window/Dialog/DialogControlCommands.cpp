@@ -55,7 +55,7 @@ void onComboDropDown(HWND control, zuq::ui::ComboBox const& combo, zuq::ui::Comb
 
 void DialogCallback::vOnCommandListBoxProcess(WPARAM wParam, HWND control)
 {
-    auto const list = std::dynamic_pointer_cast<zuq::ui::ListBox>(getUiWindowFromHandle(control));
+    auto const list = getUiListBoxFromHandle(control);
     if (list == nullptr)
         return;
     switch (HIWORD(wParam))
@@ -78,7 +78,7 @@ void DialogCallback::vOnCommandComboBoxProcess(WPARAM wParam, HWND control,
                                                std::shared_ptr<zuq::ui::Dialog>& uiDialog)
 {
     // Held for the message: a handler may close the dialog.
-    auto const combo = std::dynamic_pointer_cast<zuq::ui::ComboBox>(getUiWindowFromHandle(control));
+    auto const combo = getUiComboBoxFromHandle(control);
     auto* const box = combo != nullptr ? combo->comboBoxInterface() : nullptr;
     if (box == nullptr)
         return;
@@ -128,7 +128,7 @@ void DialogCallback::onCommandEditBoxProcess(WPARAM wParam, HWND control)
         return;
     if (HIWORD(wParam) != EN_CHANGE)
         return;
-    auto const edit = std::dynamic_pointer_cast<zuq::ui::EditBox>(getUiWindowFromHandle(control));
+    auto const edit = getUiEditBoxFromHandle(control);
     if (edit != nullptr && edit->hasInterface())
         edit->onTextChanged(edit->getInterface().getText());
 }
