@@ -286,10 +286,12 @@ LRESULT WindowProcedure::onMouseMove(Message& m)
 // cursor; the drag loop runs to its end inside this message.
 void WindowProcedure::startListBoxDrag(Message& m, zuq::ui::Position position)
 {
-    if (Window::isDragAndDropOngoing() || GetAsyncKeyState(VK_LBUTTON) >= 0)
+    // The cheap tests first: asking for the key state is a trip to the
+    // window server here, paid on every mouse move of every window.
+    if (Window::isDragAndDropOngoing())
         return;
     auto listBox = std::dynamic_pointer_cast<zuq::ui::ListBox>(m.ui);
-    if (listBox == nullptr)
+    if (listBox == nullptr || GetAsyncKeyState(VK_LBUTTON) >= 0)
         return;
     POINT screen{position.x, position.y};
     ClientToScreen(m.hwnd, &screen);
