@@ -83,6 +83,9 @@ TEST_F(ListEditTest, FactoryStartRegistersOneCellEditorThatASecondStartKeeps)
     auto& state = factory().labelEditState();
     auto* const first = state.getLabelEditer(zuq::ui::WindowClass::listControl);
     ASSERT_NE(dynamic_cast<zuq::platform::windows::ListControlLabelEditer*>(first), nullptr);
+    // A second start reports the drag-and-drop formats it finds registered.
+    expectAssert("Format already registered.", 3);
+    expectAssert("Format has already been added.");
     factory().vSystemStart();
     EXPECT_EQ(state.getLabelEditer(zuq::ui::WindowClass::listControl), first);
     factory().vSystemStop();
