@@ -71,7 +71,10 @@ TEST_F(DragTreeTest, NodeIsCarriedTheTargetSelectedAndTheHighlightCleared)
     ui().getInterface().addDropTargetHandler(target, 0);
     HTREEITEM const a = itemOf(root.child(0));
     HTREEITEM const c = itemOf(root.child(2));
+    LONG_PTR const style = GetWindowLongPtrW(tree(), GWL_STYLE) | WS_HSCROLL;
+    SetWindowLongPtrW(tree(), GWL_STYLE, style);
     bool cSelectedDuringDrag = false;
+    bool noScrollBarDuringDrag = false;
     DragScript script(
         [&](DragScript& hand)
         {
@@ -80,6 +83,12 @@ TEST_F(DragTreeTest, NodeIsCarriedTheTargetSelectedAndTheHighlightCleared)
             hand.pressLeft();
             hand.glideTo({from.x + 4, from.y + 14});
             hand.waitUntil([&] { return source->begun > 0; });
+            noScrollBarDuringDrag = hand.waitUntil(
+                [&]
+                {
+                    LONG_PTR const now = GetWindowLongPtrW(tree(), GWL_STYLE);
+                    return (now & WS_HSCROLL) == 0 && (now & TVS_NOHSCROLL) != 0;
+                });
             hand.glideTo(toScreen(tree(), textPoint(c)));
             cSelectedDuringDrag = hand.waitUntil([&] { return TreeView_GetSelection(tree()) == c; });
             hand.releaseLeft();
@@ -88,6 +97,8 @@ TEST_F(DragTreeTest, NodeIsCarriedTheTargetSelectedAndTheHighlightCleared)
     ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
     EXPECT_TRUE(script.allStepsSeen());
     EXPECT_TRUE(cSelectedDuringDrag);
+    EXPECT_TRUE(noScrollBarDuringDrag);
+    EXPECT_EQ(GetWindowLongPtrW(tree(), GWL_STYLE), style);
     ASSERT_TRUE(target->dropped.has_value());
     ASSERT_EQ(target->dropped->nodes.size(), 1u);
     EXPECT_EQ(target->dropped->nodes.front(), &root.child(0));
