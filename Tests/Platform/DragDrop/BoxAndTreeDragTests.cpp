@@ -2,6 +2,7 @@
 #include "DragDropFixture.h"
 
 #include "Platform/Windows/Window/Controls/TreeControl/TreeControlImpl.h"
+#include "Platform/Windows/Window/DragDrop/DragDropFeedback.h"
 
 namespace zuq::test
 {
@@ -137,6 +138,31 @@ TEST_F(DragTreeTest, TheTreeScrollsAtItsBottomEdge)
     EXPECT_NE(TreeView_GetFirstVisible(tree()), first);
     EXPECT_EQ(source->lastAction, DropAction::none);
     EXPECT_TRUE(waitFor([&] { return TreeView_GetDropHilight(tree()) == nullptr; }));
+}
+
+TEST_F(DragTreeTest, TheTreeBringsThePreviousItemIntoViewOnlyWithinTenPixelsOfItsTop)
+{
+    makeDragTree(60);
+    zuq::ui::TreeViewTransferData data;
+    data.tree = std::dynamic_pointer_cast<zuq::ui::TreeControl>(
+        zuq::platform::windows::getUiWindowFromHandle(tree()));
+    ASSERT_NE(data.tree, nullptr);
+    zuq::platform::windows::TreeViewAutoScrollDragDropFeedback feedback;
+    TreeView_EnsureVisible(tree(), itemOf(root.child(40)));
+    HTREEITEM const first = TreeView_GetFirstVisible(tree());
+    ASSERT_NE(first, TreeView_GetRoot(tree()));
+    RECT window{};
+    GetWindowRect(tree(), &window);
+    auto const firstVisibleWithCursorAt = [&](int screenY)
+    {
+        POINT client{window.left + 40, screenY};
+        ScreenToClient(tree(), &client);
+        moveMouse(tree(), client);
+        feedback.feedback(data, DropAction::move);
+        return TreeView_GetFirstVisible(tree());
+    };
+    EXPECT_EQ(firstVisibleWithCursorAt(window.top + 10), first);
+    EXPECT_EQ(firstVisibleWithCursorAt(window.top + 9), TreeView_GetPrevVisible(tree(), first));
 }
 
 } // namespace zuq::test
