@@ -155,10 +155,7 @@ TEST_F(DragTreeTest, TheTreeBringsThePreviousItemIntoViewOnlyWithinTenPixelsOfIt
     GetWindowRect(tree(), &window);
     auto const firstVisibleWithCursorAt = [&](int screenY)
     {
-        POINT client{window.left + 40, screenY};
-        ScreenToClient(tree(), &client);
-        moveMouse(tree(), client);
-        feedback.feedback(data, DropAction::move);
+        giveFeedbackWithCursorAt(tree(), screenY, feedback, data);
         return TreeView_GetFirstVisible(tree());
     };
     EXPECT_EQ(firstVisibleWithCursorAt(window.top + 10), first);

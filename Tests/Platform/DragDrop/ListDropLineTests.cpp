@@ -62,10 +62,7 @@ TEST_F(DragListTest, TheViewScrollsOnlyWithinItsEdgeBands)
     GetWindowRect(listHwnd(), &window);
     auto const topRowWithCursorAt = [&](int screenY)
     {
-        POINT client{window.left + 40, screenY};
-        ScreenToClient(listHwnd(), &client);
-        moveMouse(listHwnd(), client);
-        feedback.feedback(data, DropAction::move);
+        giveFeedbackWithCursorAt(listHwnd(), screenY, feedback, data);
         return ListView_GetTopIndex(listHwnd());
     };
     ListView_EnsureVisible(listHwnd(), 59, FALSE);
