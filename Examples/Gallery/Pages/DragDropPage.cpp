@@ -122,6 +122,23 @@ PageState* stateOf(HWND page)
     return reinterpret_cast<PageState*>(GetWindowLongPtrW(page, GWLP_USERDATA));
 }
 
+// The labels stand at these heights; each control starts one line of the
+// labels' font below its label, so that neither covers the other at any DPI.
+constexpr int s_upperLabelTop = 10;
+constexpr int s_lowerLabelTop = 280;
+constexpr int s_labelGap = 4;
+
+int labelLineHeight(HWND page)
+{
+    HDC const dc = GetDC(page);
+    HGDIOBJ const previous = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(page, dc);
+    return metrics.tmHeight + s_labelGap;
+}
+
 HWND makeChild(HWND page, HINSTANCE instance, wchar_t const* className, DWORD style, RECT place, ControlId id)
 {
     HWND const child =
@@ -227,9 +244,12 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
 {
     using Move = std::set<DropAction>;
     Move const moveOrCopy{DropAction::move, DropAction::copy};
+    int const line = labelLineHeight(page);
+    int const upperTop = s_upperLabelTop + line;
+    int const lowerTop = s_lowerLabelTop + line;
 
-    HWND const list =
-        makeChild(page, instance, WC_LISTVIEWW, LVS_REPORT | LVS_SHOWSELALWAYS, {10, 30, 400, 270}, RowList);
+    HWND const list = makeChild(page, instance, WC_LISTVIEWW, LVS_REPORT | LVS_SHOWSELALWAYS,
+                                {10, upperTop, 400, 270}, RowList);
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
     state.list->attach(zuq::platform::windows::WindowHandle(list), true);
     state.list->columnNameEvent.add([](auto&, std::uint64_t column)
@@ -243,8 +263,14 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
         });
     auto* control = state.list->listInterface();
     control->setColumnCount(2, false, nullptr);
-    control->setColumnWidthInPixels(0, 70);
-    control->setColumnWidthInPixels(1, 300);
+    // The header's text and sort arrow grow with the DPI; the task column
+    // takes what is left of the list's width.
+    int const orderWidth = zuq::platform::windows::Window::getPixelValueFromLogicalUnit(70);
+    RECT client{};
+    GetClientRect(list, &client);
+    control->setColumnWidthInPixels(0, static_cast<std::size_t>(orderWidth));
+    control->setColumnWidthInPixels(1,
+                                    static_cast<std::size_t>(std::max<LONG>(client.right - orderWidth, 0)));
     control->setItemCount(state.rows.size(), 0);
     control->performSort(0);
     state.list->getInterface().setDropSourceHandler(std::make_unique<PageSource>(moveOrCopy));
@@ -262,7 +288,7 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
     }
     HWND const tree = makeChild(page, instance, WC_TREEVIEWW,
                                 TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-                                {410, 30, 780, 270}, NodeTree);
+                                {410, upperTop, 780, 270}, NodeTree);
     state.tree->attach(zuq::platform::windows::WindowHandle(tree), true);
     state.tree->setRootNode(&state.shelves);
     state.tree->nodeTextEvent.add(
@@ -273,6 +299,8 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
         });
     state.tree->treeInterface()->buildFromRoot();
     state.tree->treeInterface()->expand(0);
+    // Expanding brings the last node into view; the page opens on the first.
+    SendMessageW(tree, WM_VSCROLL, SB_TOP, 0);
     state.tree->getInterface().setDropSourceHandler(std::make_unique<PageSource>(Move{DropAction::move}));
     state.tree->getInterface().addDropTargetHandler(
         std::make_shared<PageTarget<zuq::ui::TreeViewTransferData>>(
@@ -281,7 +309,7 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
         0);
 
     HWND const box = makeChild(page, instance, L"ListBox", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
-                               {10, 300, 400, 500}, ItemBox);
+                               {10, lowerTop, 400, 500}, ItemBox);
     state.box->attach(zuq::platform::windows::WindowHandle(box), true);
     for (char const* item : {"Red", "Orange", "Yellow", "Green", "Blue", "Violet"})
         state.box->listBoxInterface()->addItem(item);
@@ -294,7 +322,7 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
 
     state.areaHwnd =
         makeChild(page, instance, L"Edit", ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOHSCROLL,
-                  {410, 300, 780, 500}, FileArea);
+                  {410, lowerTop, 780, 500}, FileArea);
     state.area->setInterface(
         std::make_unique<zuq::platform::windows::DialogControl<zuq::platform::windows::Window>>());
     state.area->attach(zuq::platform::windows::WindowHandle(state.areaHwnd), true);
@@ -340,9 +368,10 @@ void paintLabels(HWND page)
         int x, y;
         wchar_t const* text;
     };
-    for (Label const& label : {Label{10, 10, L"Rows, sorted by Order: drag to reorder"},
-                               Label{410, 10, L"Tree: drag nodes to move them"},
-                               Label{10, 280, L"List box: drag items"}, Label{410, 280, L"Files"}})
+    for (Label const& label :
+         {Label{10, s_upperLabelTop, L"Rows, sorted by Order: drag to reorder"},
+          Label{410, s_upperLabelTop, L"Tree: drag nodes to move them"},
+          Label{10, s_lowerLabelTop, L"List box: drag items"}, Label{410, s_lowerLabelTop, L"Files"}})
         TextOutW(dc, label.x, label.y, label.text, static_cast<int>(wcslen(label.text)));
     SelectObject(dc, previous);
     EndPaint(page, &paint);

@@ -32,4 +32,10 @@ bool PopupMenu::boShow(Position const& position, int& chosen, WindowHandle const
     return details::WindowInterfaceFactory::boPopupMenuShow_(*this, position, chosen, owner);
 }
 
+bool PopupMenu::isBeingShownByWindow(WindowHandle const& window)
+{
+    details::WindowInterfaceFactory* const factory = details::WindowInterfaceFactory::getCurrent();
+    return factory != nullptr && factory->isPopupMenuBeingShown(&window);
+}
+
 } // namespace zuq::ui

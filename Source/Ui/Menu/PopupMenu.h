@@ -52,6 +52,9 @@ public:
     // Shows the menu modally at a screen position through the current
     // factory; true when an entry was chosen (its id in `chosen`).
     bool boShow(Position const& position, int& chosen, WindowHandle const& owner) const;
+    // Whether the current factory is showing a popup menu owned by `window`;
+    // false without a current factory.
+    static bool isBeingShownByWindow(WindowHandle const& window);
 
 private:
     std::vector<std::unique_ptr<MenuEntry>> m_entries;

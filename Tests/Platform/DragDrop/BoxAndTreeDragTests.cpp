@@ -2,6 +2,7 @@
 #include "DragDropFixture.h"
 
 #include "Platform/Windows/Window/Controls/TreeControl/TreeControlImpl.h"
+#include "Platform/Windows/Window/DragDrop/DragDropFeedback.h"
 
 namespace zuq::test
 {
@@ -71,7 +72,10 @@ TEST_F(DragTreeTest, NodeIsCarriedTheTargetSelectedAndTheHighlightCleared)
     ui().getInterface().addDropTargetHandler(target, 0);
     HTREEITEM const a = itemOf(root.child(0));
     HTREEITEM const c = itemOf(root.child(2));
+    LONG_PTR const style = GetWindowLongPtrW(tree(), GWL_STYLE) | WS_HSCROLL;
+    SetWindowLongPtrW(tree(), GWL_STYLE, style);
     bool cSelectedDuringDrag = false;
+    bool noScrollBarDuringDrag = false;
     DragScript script(
         [&](DragScript& hand)
         {
@@ -80,6 +84,12 @@ TEST_F(DragTreeTest, NodeIsCarriedTheTargetSelectedAndTheHighlightCleared)
             hand.pressLeft();
             hand.glideTo({from.x + 4, from.y + 14});
             hand.waitUntil([&] { return source->begun > 0; });
+            noScrollBarDuringDrag = hand.waitUntil(
+                [&]
+                {
+                    LONG_PTR const now = GetWindowLongPtrW(tree(), GWL_STYLE);
+                    return (now & WS_HSCROLL) == 0 && (now & TVS_NOHSCROLL) != 0;
+                });
             hand.glideTo(toScreen(tree(), textPoint(c)));
             cSelectedDuringDrag = hand.waitUntil([&] { return TreeView_GetSelection(tree()) == c; });
             hand.releaseLeft();
@@ -88,6 +98,8 @@ TEST_F(DragTreeTest, NodeIsCarriedTheTargetSelectedAndTheHighlightCleared)
     ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
     EXPECT_TRUE(script.allStepsSeen());
     EXPECT_TRUE(cSelectedDuringDrag);
+    EXPECT_TRUE(noScrollBarDuringDrag);
+    EXPECT_EQ(GetWindowLongPtrW(tree(), GWL_STYLE), style);
     ASSERT_TRUE(target->dropped.has_value());
     ASSERT_EQ(target->dropped->nodes.size(), 1u);
     EXPECT_EQ(target->dropped->nodes.front(), &root.child(0));
@@ -126,6 +138,28 @@ TEST_F(DragTreeTest, TheTreeScrollsAtItsBottomEdge)
     EXPECT_NE(TreeView_GetFirstVisible(tree()), first);
     EXPECT_EQ(source->lastAction, DropAction::none);
     EXPECT_TRUE(waitFor([&] { return TreeView_GetDropHilight(tree()) == nullptr; }));
+}
+
+TEST_F(DragTreeTest, TheTreeBringsThePreviousItemIntoViewOnlyWithinTenPixelsOfItsTop)
+{
+    makeDragTree(60);
+    zuq::ui::TreeViewTransferData data;
+    data.tree = std::dynamic_pointer_cast<zuq::ui::TreeControl>(
+        zuq::platform::windows::getUiWindowFromHandle(tree()));
+    ASSERT_NE(data.tree, nullptr);
+    zuq::platform::windows::TreeViewAutoScrollDragDropFeedback feedback;
+    TreeView_EnsureVisible(tree(), itemOf(root.child(40)));
+    HTREEITEM const first = TreeView_GetFirstVisible(tree());
+    ASSERT_NE(first, TreeView_GetRoot(tree()));
+    RECT window{};
+    GetWindowRect(tree(), &window);
+    auto const firstVisibleWithCursorAt = [&](int screenY)
+    {
+        giveFeedbackWithCursorAt(tree(), screenY, feedback, data);
+        return TreeView_GetFirstVisible(tree());
+    };
+    EXPECT_EQ(firstVisibleWithCursorAt(window.top + 10), first);
+    EXPECT_EQ(firstVisibleWithCursorAt(window.top + 9), TreeView_GetPrevVisible(tree(), first));
 }
 
 } // namespace zuq::test

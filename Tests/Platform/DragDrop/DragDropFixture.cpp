@@ -3,6 +3,17 @@
 namespace zuq::test
 {
 
+void giveFeedbackWithCursorAt(HWND hwnd, int screenY, zuq::ui::DragDropFeedbackBase& feedback,
+                              zuq::ui::TransferData const& data)
+{
+    RECT window{};
+    GetWindowRect(hwnd, &window);
+    POINT client{window.left + 40, screenY};
+    ScreenToClient(hwnd, &client);
+    moveMouse(hwnd, client);
+    feedback.feedback(data, DropAction::move);
+}
+
 void DragListTest::SetUp()
 {
     ListTest::SetUp();

@@ -125,6 +125,11 @@ private:
     static inline DragTreeTest* s_current = nullptr;
 };
 
+// Puts the cursor at height `screenY`, 40 pixels into `hwnd`, and hands
+// `feedback` the data there, as a drag over the window does.
+void giveFeedbackWithCursorAt(HWND hwnd, int screenY, zuq::ui::DragDropFeedbackBase& feedback,
+                              zuq::ui::TransferData const& data);
+
 // The colour of the drop line: the DC's default pen.
 constexpr COLORREF s_lineColour = RGB(0, 0, 0);
 

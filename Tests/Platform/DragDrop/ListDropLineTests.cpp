@@ -3,7 +3,10 @@
 
 #include "Core/Attributes/Colour.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
+#include "Platform/Windows/Window/DragDrop/DragDropFeedback.h"
 #include "Platform/Windows/Window/OwnerDrawData.h"
+#include "Ui/Factory/WindowInterfaceFactory.h"
+#include "Ui/Window/LabelEditState.h"
 
 namespace zuq::test
 {
@@ -47,6 +50,30 @@ TEST_F(DragListTest, TheDropLineStandsAtTheNearerEdgeOfTheRowAndGoesOverEmptySpa
     ListControlImpl::drawDropIndicatorLine(listHwnd(), below);
     EXPECT_TRUE(waitFor([&] { return pixelAt(listHwnd(), {60, second.bottom}) != s_lineColour; }));
     EXPECT_EQ(ListControlImpl::getRowWidth(listHwnd()), 200);
+}
+
+TEST_F(DragListTest, TheViewScrollsOnlyWithinItsEdgeBands)
+{
+    makeList(1, 60);
+    zuq::ui::ListViewTransferData data;
+    data.list = listPointer();
+    zuq::platform::windows::ListViewAutoScrollDragDropFeedback feedback;
+    RECT window{};
+    GetWindowRect(listHwnd(), &window);
+    auto const topRowWithCursorAt = [&](int screenY)
+    {
+        giveFeedbackWithCursorAt(listHwnd(), screenY, feedback, data);
+        return ListView_GetTopIndex(listHwnd());
+    };
+    ListView_EnsureVisible(listHwnd(), 59, FALSE);
+    int const lastTop = ListView_GetTopIndex(listHwnd());
+    ASSERT_GT(lastTop, 0);
+    EXPECT_EQ(topRowWithCursorAt(window.top + 30), lastTop);
+    EXPECT_LT(topRowWithCursorAt(window.top + 29), lastTop);
+    ListView_EnsureVisible(listHwnd(), 0, FALSE);
+    ASSERT_EQ(ListView_GetTopIndex(listHwnd()), 0);
+    EXPECT_EQ(topRowWithCursorAt(window.bottom - 25), 0);
+    EXPECT_GT(topRowWithCursorAt(window.bottom - 24), 0);
 }
 
 TEST_F(DragListTest, OnlyTheHoveredRowOfAPopupListIsMarked)
@@ -99,6 +126,26 @@ TEST_F(DragListTest, TheCellUnderTheCursorGivesItsTooltipText)
     platform->onGetToolTips(info);
     EXPECT_EQ(info.lpszText, original);
     list().itemToolTipEvent = {};
+}
+
+TEST_F(DragListTest, TheListCountsAsFocusedWithTheFocusItsLabelEditOrItsOwnPopupMenu)
+{
+    makeSortedList();
+    auto const data = zuq::platform::windows::makeListControlData(listPointer());
+    ASSERT_TRUE(focusWindow(parentHwnd()));
+    EXPECT_FALSE(ListControlImpl::hasFocus(data));
+    factory().popupMenuOwner = parentHwnd(); // another window's menu
+    EXPECT_FALSE(ListControlImpl::hasFocus(data));
+    factory().popupMenuOwner = listHwnd();
+    EXPECT_TRUE(ListControlImpl::hasFocus(data));
+    factory().popupMenuOwner = nullptr;
+    auto& labelEdit = zuq::ui::details::WindowInterfaceFactory::labelEditState_();
+    labelEdit.vOnStarted(data.handle);
+    EXPECT_TRUE(ListControlImpl::hasFocus(data));
+    labelEdit.vOnStopped();
+    EXPECT_FALSE(ListControlImpl::hasFocus(data));
+    ASSERT_TRUE(focusWindow(listHwnd()));
+    EXPECT_TRUE(ListControlImpl::hasFocus(data));
 }
 
 } // namespace zuq::test

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace zuq::test
 {
@@ -37,10 +38,19 @@ public:
         return modal ? std::make_unique<zuq::platform::windows::WindowHandle>(modal) : nullptr;
     }
     bool isMessageBoxBeingDisplayed() override { return messageBoxShown; }
+    // A popup menu of `popupMenuOwner` stands open; no owner asked: any menu.
+    bool isPopupMenuBeingShown(std::optional<zuq::ui::WindowHandle const*> const& owner) override
+    {
+        if (popupMenuOwner == nullptr)
+            return false;
+        return !owner || (*owner != nullptr &&
+                          zuq::platform::windows::WindowHandle::hWndFromHandle(**owner) == popupMenuOwner);
+    }
 
     std::map<HWND, std::weak_ptr<zuq::ui::Dialog>> dialogs;
     HWND modal = nullptr;
     bool messageBoxShown = false;
+    HWND popupMenuOwner = nullptr;
 };
 
 // A started platform factory, made current for the test.

@@ -8,6 +8,7 @@
 #include "Platform/Windows/Window/OwnerDrawData.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
+#include "Ui/Menu/PopupMenu.h"
 #include "Ui/Window/LabelEditState.h"
 
 #include <algorithm>
@@ -92,7 +93,11 @@ bool ListControlImpl::hasFocus(ListControlData const& data)
     if (GetFocus() == data.hwnd())
         return true;
     auto& labelEdit = zuq::ui::details::WindowInterfaceFactory::labelEditState_();
-    return labelEdit.isActive() && labelEdit.getWindowHandle().isSame(data.handle);
+    if (labelEdit.isActive() && labelEdit.getWindowHandle().isSame(data.handle))
+        return true;
+    // A popup menu of the list takes the focus while the list still counts
+    // as the active one.
+    return zuq::ui::PopupMenu::isBeingShownByWindow(data.handle);
 }
 
 } // namespace zuq::platform::windows
