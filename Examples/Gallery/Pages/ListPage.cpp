@@ -10,6 +10,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ constexpr int s_buttonWidth = 220;
 constexpr int s_buttonHeight = 28;
 constexpr std::size_t s_hideableColumn = 2;
 constexpr std::size_t s_weightColumn = 1;
+constexpr std::size_t s_ripeColumn = 3;
+constexpr std::size_t s_columnCount = 4;
+constexpr int s_heavyCount = 40;
 constexpr std::array<char const*, 3> s_weights{"250 g", "0.75 kg", "1.5 kg"};
 constexpr int s_imageViewHeight = 200;
 constexpr std::size_t s_tileCount = 9;
@@ -45,15 +49,16 @@ struct PageState
     std::shared_ptr<zuq::ui::ListControl> list;
     std::shared_ptr<zuq::ui::ListControl> tiles;
     std::vector<zuq::Image> tileImages;
-    std::vector<std::array<std::string, 3>> rows{{
-        {"Apple", "1.5 kg", "12"},
-        {"banana", "0.75 kg", "9"},
-        {"Cherry", "250 g", "100"},
-        {"date", "-2", "7"},
-        {"Elderberry", "1.25 kg", "45"},
-        {"fig", "", "3"},
+    std::vector<std::array<std::string, s_columnCount>> rows{{
+        {"Apple", "1.5 kg", "12", ""},
+        {"banana", "0.75 kg", "9", ""},
+        {"Cherry", "250 g", "100", ""},
+        {"date", "-2", "7", ""},
+        {"Elderberry", "1.25 kg", "45", ""},
+        {"fig", "", "3", ""},
     }};
-    std::array<char const*, 3> names{"Fruit", "Weight", "Count"};
+    std::vector<bool> ripe{true, false, true, false, false, true};
+    std::array<char const*, s_columnCount> names{"Fruit", "Weight", "Count", "Ripe"};
 };
 
 PageState* stateOf(HWND page)
@@ -69,28 +74,54 @@ void report(PageState& state, std::string const& line)
 
 void makeList(HWND page, HINSTANCE instance, PageState& state)
 {
-    HWND const hwnd =
-        CreateWindowExW(0, WC_LISTVIEWW, L"",
-                        WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_EDITLABELS,
-                        s_margin, s_margin, s_listWidth, s_listHeight, page,
-                        reinterpret_cast<HMENU>(INT_PTR{FruitList}), instance, nullptr);
+    HWND const hwnd = CreateWindowExW(0, WC_LISTVIEWW, L"",
+                                      WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS |
+                                          LVS_EDITLABELS | LVS_OWNERDRAWFIXED,
+                                      s_margin, s_margin, s_listWidth, s_listHeight, page,
+                                      reinterpret_cast<HMENU>(INT_PTR{FruitList}), instance, nullptr);
     ListView_SetExtendedListViewStyle(hwnd, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     auto list = std::make_shared<zuq::ui::ListControl>();
     list->attach(zuq::platform::windows::WindowHandle(hwnd), true);
     auto* rows = &state.rows;
     auto* names = &state.names;
     list->columnNameEvent.add([names](auto&, std::uint64_t column) { return std::string((*names)[column]); });
-    list->columnAlignmentEvent.add(
-        [](auto&, std::uint64_t column)
-        {
-            return column == 0 ? zuq::ui::ListControl::ItemAlignment::left
-                               : zuq::ui::ListControl::ItemAlignment::right;
-        });
+    // Names and check boxes on the left, numbers on the right: the header
+    // and the owner-drawn cells alike.
+    auto const alignmentOf = [](std::uint64_t column)
+    {
+        return column == 0 || column == s_ripeColumn ? zuq::ui::ListControl::ItemAlignment::left
+                                                     : zuq::ui::ListControl::ItemAlignment::right;
+    };
+    list->columnAlignmentEvent.add([alignmentOf](auto&, std::uint64_t column)
+                                   { return alignmentOf(column); });
+    list->itemAlignmentEvent.add([alignmentOf](auto&, zuq::ui::ListControl::ItemInfo const& info)
+                                 { return alignmentOf(info.column); });
     list->itemTextEvent.add(
         [rows](auto&, zuq::ui::ListControl::ItemInfo const& info)
         {
-            return info.row < rows->size() && info.column < 3 ? (*rows)[info.row][info.column]
-                                                              : std::string();
+            return info.row < rows->size() && info.column < s_columnCount ? (*rows)[info.row][info.column]
+                                                                          : std::string();
+        });
+    // Plenty of a fruit shows in bold; a weight that is no weight in red.
+    list->itemStyleEvent.add(
+        [rows](auto&, zuq::ui::ListControl::ItemInfo const& info)
+        {
+            zuq::ui::ListControl::ItemStyle style;
+            if (info.row >= rows->size())
+                return style;
+            auto const& row = (*rows)[info.row];
+            style.bold = std::atoi(row[2].c_str()) >= s_heavyCount;
+            if (info.column == s_weightColumn && row[1].find('g') == std::string::npos)
+                style.setColour(zuq::attr::Colour(200, 0, 0));
+            return style;
+        });
+    auto* ripe = &state.ripe;
+    list->cellCheckStateEvent.add(
+        [ripe](auto&, zuq::ui::ListControl::ItemInfo const& info) -> std::optional<zuq::ui::CheckState>
+        {
+            if (info.column != s_ripeColumn || info.row >= ripe->size())
+                return std::nullopt;
+            return (*ripe)[info.row] ? zuq::ui::CheckState::checked : zuq::ui::CheckState::unchecked;
         });
     auto* shownTo = &state;
     list->itemSelectedEvent.add(
@@ -106,6 +137,8 @@ void makeList(HWND page, HINSTANCE instance, PageState& state)
         [](auto&, zuq::ui::ListControlLabelEditBeginParams const& params)
         {
             using Type = zuq::ui::listlabeledit::LabelEditType;
+            if (params.column == s_ripeColumn)
+                return zuq::ui::ListControlLabelEditBeginAnswer{Type::cancel, {}};
             if (params.column == s_weightColumn)
                 return zuq::ui::ListControlLabelEditBeginAnswer{Type::dropDown,
                                                                 {s_weights.begin(), s_weights.end()}};
@@ -120,20 +153,29 @@ void makeList(HWND page, HINSTANCE instance, PageState& state)
             std::string const text =
                 index && *index < s_weights.size() ? s_weights[*index] : params.getText();
             for (auto const& item : params.getItems())
-                if (item.row < rows->size() && item.column < 3)
+                if (item.row < rows->size() && item.column < s_ripeColumn)
                     (*rows)[item.row][item.column] = text;
             if (auto* control = shownTo->list->listInterface())
                 control->redrawAllItems();
             report(*shownTo, "Edited: " + text);
+        });
+    list->checkBoxClickedEvent.add(
+        [ripe, shownTo](auto&, zuq::ui::ListControl::ItemInfo const& info, zuq::ui::CheckState checked)
+        {
+            if (info.row < ripe->size())
+                (*ripe)[info.row] = checked == zuq::ui::CheckState::checked;
+            report(*shownTo, "Row " + std::to_string(info.row) +
+                                 (checked == zuq::ui::CheckState::checked ? " ripe" : " not ripe"));
         });
     list->columnHeaderClickedEvent.add(
         [shownTo](auto&, std::size_t column)
         { report(*shownTo, "Sorted by " + std::string(shownTo->names[column])); });
     if (auto* control = list->listInterface())
     {
-        control->setColumnCount(3, false, nullptr);
-        for (std::size_t column = 0; column < 3; ++column)
-            control->setColumnWidthInPixels(column, column == 0 ? 200 : 140);
+        control->setColumnCount(s_columnCount, false, nullptr);
+        for (std::size_t column = 0; column < s_columnCount; ++column)
+            control->setColumnWidthInPixels(column, column == 0 ? 170 : 110);
+        control->setCheckBoxColumn(s_ripeColumn, true, zuq::ui::CheckBoxAlignment::left, nullptr, nullptr);
         control->setItemCount(state.rows.size(), 0);
     }
     state.list = std::move(list);
@@ -208,6 +250,11 @@ LRESULT CALLBACK pageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lP
             answer.first)
             return answer.second.value_or(0);
         break;
+    case WM_DRAWITEM:
+        // Rows are owner-drawn in their styles and with their check boxes, as
+        // a dialog draws them.
+        return zuq::platform::windows::DialogCallback::iOnDrawItem(page, wParam,
+                                                                   reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
     case WM_COMMAND:
         if (LOWORD(wParam) == HideColumnButton && state != nullptr)
             toggleColumn(*state);

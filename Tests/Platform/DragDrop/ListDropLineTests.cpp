@@ -125,6 +125,25 @@ TEST_F(DragListTest, TheCellUnderTheCursorGivesItsTooltipText)
     info.lpszText = original;
     platform->onGetToolTips(info);
     EXPECT_EQ(info.lpszText, original);
+    // The empty record is named as such, after the rows that hold data.
+    control().setEmptyRecordAtEnd(true);
+    control().setItemCount(cells.size(), 0);
+    std::vector<std::pair<std::size_t, bool>> asked;
+    list().itemToolTipEvent.add(
+        [&](auto&, zuq::ui::ListControl::ItemInfo const& cell)
+        {
+            asked.emplace_back(cell.row, cell.emptyRecord);
+            return std::string("tip");
+        });
+    int const last = ListView_GetItemCount(listHwnd()) - 1;
+    for (int position : {0, last})
+    {
+        moveMouse(listHwnd(), cellCentre(listHwnd(), position, 0));
+        platform->onGetToolTips(info);
+    }
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_FALSE(asked[0].second);
+    EXPECT_EQ(asked[1], std::pair(cells.size(), true));
     list().itemToolTipEvent = {};
 }
 

@@ -172,17 +172,7 @@ TEST_F(ListTest, ColumnOrderMustBeAPermutation)
 TEST_F(ListTest, DraggingAColumnChangesTheOrder)
 {
     makeList(3, 2);
-    RECT first{};
-    RECT last{};
-    Header_GetItemRect(headerHwnd(), 0, &first);
-    Header_GetItemRect(headerHwnd(), 2, &last);
-    int const y = (first.top + first.bottom) / 2;
-    moveMouse(headerHwnd(), POINT{(first.left + first.right) / 2, y});
-    pressButton(MouseButton::left);
-    for (int x = (first.left + first.right) / 2; x < last.right - 4; x += 10)
-        moveMouse(headerHwnd(), POINT{x, y});
-    moveMouse(headerHwnd(), POINT{last.right - 4, y});
-    releaseButton(MouseButton::left);
+    dragFirstColumnBehind(2);
     ASSERT_TRUE(
         waitFor([&] { return list().getHeader()->getColumnOrder() != std::vector<std::size_t>{0, 1, 2}; }));
     EXPECT_EQ(list().getHeader()->getColumnOrder(), (std::vector<std::size_t>{1, 2, 0}));

@@ -103,6 +103,21 @@ bool ListEditTest::waitForEnds(std::size_t count)
     return waitFor([&] { return ends.size() >= count; });
 }
 
+ListEditTest::Cells ListEditTest::tabThreeTimesBackOnceAndEscape()
+{
+    pressKey(VK_TAB);
+    pressKey(VK_TAB);
+    pressKey(VK_TAB);
+    pressKey(VK_TAB, VK_SHIFT);
+    pressKey(VK_ESCAPE);
+    Cells ended;
+    if (!waitForEnds(5))
+        return ended;
+    for (auto const& end : ends)
+        ended.emplace_back(end.rows.front(), end.column);
+    return ended;
+}
+
 std::wstring classNameOf(HWND hwnd)
 {
     wchar_t name[64] = {};

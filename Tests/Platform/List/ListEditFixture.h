@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zuq::test
@@ -40,6 +41,11 @@ protected:
     // Selects the single row and starts its edit with F2, as a person does.
     void editByKey(std::size_t row, std::size_t column);
     bool waitForEnds(std::size_t count);
+    // {row, column} of each ended edit.
+    using Cells = std::vector<std::pair<std::size_t, std::size_t>>;
+    // From a running edit: Tab three times, Shift+Tab, Escape; the cells of
+    // the five ends, or none when they do not all arrive.
+    Cells tabThreeTimesBackOnceAndEscape();
 
     LabelEditType type = LabelEditType::editBox;
     std::vector<std::string> entries;

@@ -89,7 +89,6 @@ TEST_F(ListEditTest, FactoryStartRegistersOneCellEditorThatASecondStartKeeps)
     expectAssert("Format has already been added.");
     factory().vSystemStart();
     EXPECT_EQ(state.getLabelEditer(zuq::ui::WindowClass::listControl), first);
-    factory().vSystemStop();
 }
 
 TEST_F(ListEditTest, EachEditorKindShowsItsWindowsAndReportsItsResult)
@@ -214,18 +213,27 @@ TEST_F(ListEditTest, TabWalksTheCellsOfASortedListNamingUnsortedRows)
     ASSERT_TRUE(control().performSort(0));
     ASSERT_EQ(shownRows(), (std::vector<std::size_t>{2, 0, 1}));
     editByKey(2, 0);
-    pressKey(VK_TAB);
-    pressKey(VK_TAB);
-    pressKey(VK_TAB);
-    pressKey(VK_TAB, VK_SHIFT);
-    pressKey(VK_ESCAPE);
-    ASSERT_TRUE(waitForEnds(5));
-    std::vector<std::pair<std::size_t, std::size_t>> cellsEnded;
-    for (auto const& ended : ends)
-        cellsEnded.emplace_back(ended.rows.front(), ended.column);
-    EXPECT_EQ(cellsEnded,
-              (std::vector<std::pair<std::size_t, std::size_t>>{{2, 0}, {2, 1}, {0, 0}, {0, 1}, {0, 0}}));
+    EXPECT_EQ(tabThreeTimesBackOnceAndEscape(), (Cells{{2, 0}, {2, 1}, {0, 0}, {0, 1}, {0, 0}}));
+    ASSERT_EQ(ends.size(), 5u);
     EXPECT_TRUE(ends[3].accepted);
+    EXPECT_FALSE(ends[4].accepted);
+}
+
+// A column moved by the user and a hidden one: Tab follows what is shown,
+// and every end names the unsorted row.
+TEST_F(ListEditTest, TabWalksTheShownColumnsOfASortedListAfterAColumnIsMovedAndAnotherHidden)
+{
+    cells = {{"b", "x0", "y0", "z0"}, {"c", "x1", "y1", "z1"}, {"a", "x2", "y2", "z2"}};
+    makeEditableList(4, 3);
+    dragFirstColumnBehind(3);
+    ASSERT_TRUE(waitFor(
+        [&] { return list().getHeader()->getColumnOrder() == std::vector<std::size_t>{1, 2, 3, 0}; }));
+    list().hideColumn(2);
+    ASSERT_TRUE(control().performSort(0));
+    ASSERT_EQ(shownRows(), (std::vector<std::size_t>{2, 0, 1}));
+    editByKey(2, 1);
+    EXPECT_EQ(tabThreeTimesBackOnceAndEscape(), (Cells{{2, 1}, {2, 3}, {2, 0}, {0, 1}, {2, 0}}));
+    ASSERT_EQ(ends.size(), 5u);
     EXPECT_FALSE(ends[4].accepted);
 }
 

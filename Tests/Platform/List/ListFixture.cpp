@@ -196,6 +196,21 @@ std::vector<std::size_t> ListTest::shownRows() const
     return itemDataOf(m_listHwnd);
 }
 
+void ListTest::dragFirstColumnBehind(int last)
+{
+    RECT first{};
+    RECT target{};
+    Header_GetItemRect(headerHwnd(), 0, &first);
+    Header_GetItemRect(headerHwnd(), last, &target);
+    int const y = (first.top + first.bottom) / 2;
+    moveMouse(headerHwnd(), POINT{(first.left + first.right) / 2, y});
+    pressButton(MouseButton::left);
+    for (int x = (first.left + first.right) / 2; x < target.right - 4; x += 10)
+        moveMouse(headerHwnd(), POINT{x, y});
+    moveMouse(headerHwnd(), POINT{target.right - 4, y});
+    releaseButton(MouseButton::left);
+}
+
 std::wstring ListTest::textAt(int position, int column) const
 {
     wchar_t text[256] = {};

@@ -52,6 +52,9 @@ protected:
     // The unsorted row shown at each list position.
     std::vector<std::size_t> shownRows() const;
     std::wstring textAt(int position, int column) const;
+    // Drags the header of the column shown first to the right end of the
+    // column shown at `last`, with the real mouse, as a person moves a column.
+    void dragFirstColumnBehind(int last);
 
     std::vector<std::vector<std::string>> cells;
 

@@ -70,7 +70,8 @@ void ListControlImpl::onGetToolTips(NMTTDISPINFOW& info, ListControlData const& 
     std::size_t column = 0;
     if (!data.control->getItemFromPoint({cursor.x, cursor.y}, row, column))
         return;
-    zuq::ui::ListControl::ItemInfo const cell{row, column, 0, true, false};
+    // The row after the last one is the empty record: its handler must be told.
+    zuq::ui::ListControl::ItemInfo const cell{row, column, 0, true, isEmptyRecordRow(row, data)};
     std::string const text = data.uiList->itemToolTipEvent.fireOr(std::string{}, cell);
     if (text.empty())
         return;

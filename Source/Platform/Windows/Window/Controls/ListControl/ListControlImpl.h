@@ -256,7 +256,8 @@ private:
     static bool isAttached(ListControlData const& data);
     // The cell at a list position (-1 column: not known).
     static zuq::ui::ListControl::ItemInfo cellInfo(int position, int column, ListControlData const& data);
-    static void insertCallbackRow(HWND list, int position, bool groupCallback);
+    // `direct`: the list view's own procedure, for bulk inserts; null: send.
+    static void insertCallbackRow(HWND list, int position, bool groupCallback, WNDPROC direct = nullptr);
     // Gives every row the unsorted row it will have once `deleted` (unsorted
     // rows, ascending) are gone, or once one row is inserted at `inserted`.
     static void renumberRows(std::vector<std::size_t> const& deleted, std::optional<std::size_t> inserted,

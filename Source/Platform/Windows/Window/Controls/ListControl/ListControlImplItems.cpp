@@ -2,6 +2,7 @@
 #include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
 
 #include "Core/Assert/Assert.h"
+#include "Core/Utility/ScopeGuard.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlRows.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ bool ListControlImpl::isAttached(ListControlData const& data)
     return assert::check(data.handle.isValid(), "Not attached to a list control.");
 }
 
-void ListControlImpl::insertCallbackRow(HWND list, int position, bool groupCallback)
+void ListControlImpl::insertCallbackRow(HWND list, int position, bool groupCallback, WNDPROC direct)
 {
     LVITEMW item{};
     item.mask = LVIF_TEXT | LVIF_PARAM | (groupCallback ? LVIF_GROUPID : 0u);
@@ -22,7 +23,7 @@ void ListControlImpl::insertCallbackRow(HWND list, int position, bool groupCallb
     item.pszText = LPSTR_TEXTCALLBACKW;
     item.lParam = position;
     item.iGroupId = I_GROUPIDCALLBACK;
-    SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    rows::send(list, direct, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 void ListControlImpl::setViewType(ViewType type, ListControlData const& data)
@@ -125,8 +126,11 @@ void ListControlImpl::vNoItemsSet(std::size_t count, std::size_t totalWidth, Lis
                 target = count + 1;
             }
             SendMessageW(list, LVM_SETITEMCOUNT, target, 0);
+            // Straight to the list view: its subclass has nothing to do with
+            // thousands of inserts.
             for (std::size_t row = first; row < target; ++row)
-                insertCallbackRow(list, static_cast<int>(row), groups && !(emptyRecord && row == count));
+                insertCallbackRow(list, static_cast<int>(row), groups && !(emptyRecord && row == count),
+                                  data.direct);
         }
         else
         {
@@ -238,6 +242,17 @@ void ListControlImpl::renumberRows(std::vector<std::size_t> const& deleted,
                                    std::optional<std::size_t> inserted, ListControlData const& data)
 {
     HWND const list = data.hwnd();
+    // Only item data changes: the list view's change notifications of it
+    // name no selection and are not handed on, as inside any update.
+    bool const ownUpdate = data.uiList != nullptr && !data.uiList->isInUpdate();
+    if (ownUpdate)
+        data.uiList->onUpdateStart();
+    zuq::ScopeGuard const endUpdate(
+        [&]
+        {
+            if (ownUpdate)
+                data.uiList->onUpdateEnd();
+        });
     auto const count = static_cast<int>(rows::count(list));
     for (int position = 0; position < count; ++position)
     {

@@ -291,7 +291,9 @@ std::size_t ListControlImpl::getUnsortedItemIndexFromSorted(std::size_t position
         return position;
     if (!data.control->isSortColumnActive() || isVirtual(data))
         return position;
-    return rows::itemData(data.hwnd(), static_cast<int>(position));
+    // Asked once a row by every notification and drawing of a sorted list:
+    // the read goes straight to the list view.
+    return rows::itemData(data.hwnd(), static_cast<int>(position), data.direct);
 }
 
 void ListControlImpl::vSyncBeforeInsertOrDelete(std::size_t row, bool erase, ListControlData const& data)
