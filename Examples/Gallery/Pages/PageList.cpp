@@ -4,6 +4,7 @@
 #include "Pages/DialogPage.h"
 #include "Pages/ImagePage.h"
 #include "Pages/ListPage.h"
+#include "Pages/PropertyGridPage.h"
 #include "Pages/SystemPage.h"
 #include "Pages/TreePage.h"
 
@@ -13,8 +14,13 @@ namespace zuq::gallery
 std::vector<Page> const& pages()
 {
     static std::vector<Page> const s_pages = {
-        {L"Controls", &createControlsPage}, {L"Dialogs", &createDialogPage}, {L"Images", &createImagePage},
-        {L"List", &createListPage},         {L"System", &createSystemPage},  {L"Tree", &createTreePage},
+        {L"Controls", &createControlsPage},
+        {L"Dialogs", &createDialogPage},
+        {L"Images", &createImagePage},
+        {L"List", &createListPage},
+        {L"Property grid", &createPropertyGridPage},
+        {L"System", &createSystemPage},
+        {L"Tree", &createTreePage},
     };
     return s_pages;
 }
