@@ -9,6 +9,7 @@
 #include "Ui/Controls/PropertyGrid/PropertyGridProperty.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ using ValueType = Row::ValueType;
 
 constexpr wchar_t s_className[] = L"ZuqGalleryPropertyGridPage";
 constexpr int s_gridId = 1;
+constexpr int s_margin = 10;
 
 struct PageState
 {
@@ -167,6 +169,16 @@ void connect(PageState& state)
                                                    { show(row.getName() + ": ... clicked"); });
 }
 
+// The grid fills the page but for a margin.
+void fitGrid(HWND page, int width, int height)
+{
+    auto found = pages().find(page);
+    if (found == pages().end() || !found->second->grid->isAttached())
+        return;
+    found->second->grid->getInterface().setSize(static_cast<unsigned>(std::max(0, width - 2 * s_margin)),
+                                                static_cast<unsigned>(std::max(0, height - 2 * s_margin)));
+}
+
 LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return zuq::platform::windows::guardCall(LRESULT{0},
@@ -174,6 +186,9 @@ LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                                              {
                                                  switch (message)
                                                  {
+                                                 case WM_SIZE:
+                                                     fitGrid(window, LOWORD(lParam), HIWORD(lParam));
+                                                     break;
                                                  case WM_DESTROY:
                                                      if (auto found = pages().find(window);
                                                          found != pages().end())
@@ -203,8 +218,9 @@ HWND createPropertyGridPage(HWND parent, HINSTANCE instance,
     GetClientRect(page, &client);
     zuq::platform::windows::WindowHandle const parentHandle(page);
     using Flags = zuq::ui::details::WindowInterfaceFactory::CreationFlags;
-    zuq::ui::WindowPlacement const placement{10, 10, static_cast<unsigned>(client.right - 20),
-                                             static_cast<unsigned>(client.bottom - 20)};
+    zuq::ui::WindowPlacement const placement{
+        s_margin, s_margin, static_cast<unsigned>(std::max(0, int(client.right) - 2 * s_margin)),
+        static_cast<unsigned>(std::max(0, int(client.bottom) - 2 * s_margin))};
     if (pageState.grid->create(&parentHandle, "PropertyGridControl", Flags::visible | Flags::tabStop, 0,
                                placement, s_gridId))
     {

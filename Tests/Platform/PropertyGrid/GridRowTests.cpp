@@ -167,6 +167,20 @@ TEST_F(GridTest, SharedRowStateAndItsNeutralAnswers)
     row.setEmptyState(true);
     EXPECT_TRUE(row.isInEmptyState());
     EXPECT_EQ(mfcRow(row)->FormatProperty(), L"") << "an empty row shows nothing";
+    // A row without a grid takes every setting and draws nothing yet.
+    row.setBackgroundColour({1, 2, 3});
+    row.setTextColour({4, 5, 6});
+    row.setSeparatorLine(zuq::ui::PropertyGridProperty::Interface::SeparatorLine::both);
+    row.setValueAlignment(zuq::ui::PropertyGridProperty::Interface::ValueAlignment::right);
+    row.setName("Renamed");
+    row.show(false);
+    row.enable(false);
+    row.redraw();
+    row.clearBackgroundColour();
+    EXPECT_FALSE(row.isVisible());
+    EXPECT_FALSE(row.isEnabled());
+    EXPECT_EQ(row.getName(), "Renamed");
+    EXPECT_TRUE(row.isEditable());
     row.setMaxTextLength(5);
     EXPECT_EQ(row.getMaxTextLength(), std::optional<std::uint64_t>(5));
     row.enableBuiltInButton(true);
