@@ -252,6 +252,7 @@ TEST_F(GridDialogTest, VetoesKeepTheEditorClosedOrOpen)
 {
     bool refuseStart = true, refuseEnd = true;
     bool openedWhileRefused = true, openedWhenAllowed = false, keptOpen = false, closedWhenAllowed = false;
+    bool secondEditor = true, firstKept = false;
     runDialog(
         [&]
         {
@@ -271,10 +272,19 @@ TEST_F(GridDialogTest, VetoesKeepTheEditorClosedOrOpen)
             typeText(L"5");
             pressKey(VK_RETURN);
             keptOpen = !waitFor([&] { return noneEditing(); }, std::chrono::milliseconds(300));
+            // A click on another row opens no second editor while the
+            // first one may not end.
+            clickValue(4);
+            secondEditor = waitFor([&] { return editing(4); }, std::chrono::milliseconds(300));
+            firstKept = editing(2);
             refuseEnd = false;
+            // Back into the editor that stayed, as a person would.
+            clickValue(2);
             pressKey(VK_RETURN);
             closedWhenAllowed = waitFor([&] { return noneEditing(); });
         });
+    EXPECT_FALSE(secondEditor);
+    EXPECT_TRUE(firstKept);
     EXPECT_FALSE(openedWhileRefused);
     EXPECT_TRUE(openedWhenAllowed);
     EXPECT_TRUE(keptOpen);
@@ -440,6 +450,52 @@ TEST_F(GridDialogTest, AMaximumLengthLimitsTyping)
         });
     EXPECT_EQ(limited, L"12345");
     EXPECT_EQ(free, L"1234567");
+}
+
+TEST_F(GridDialogTest, SelectionAndEditHandlersMayRebuildAllRows)
+{
+    int entered = 0, starting = 0;
+    bool editedAfterwards = false;
+    auto rebuild = [this]
+    {
+        m_grid->propertyGridInterface()->removeAllProperties();
+        m_rows.clear();
+        for (int i = 0; i < s_rowCount; ++i)
+            m_rows.push_back(addRow(*m_grid, makeRow("New " + std::to_string(i), i)));
+    };
+    runDialog(
+        [&]
+        {
+            onDialog(
+                [&]
+                {
+                    m_grid->selectionEnteredEvent.add(
+                        [&](auto&, auto&)
+                        {
+                            if (++entered == 1)
+                                rebuild();
+                        });
+                    m_grid->editStartingEvent.add(
+                        [&](auto&, auto&)
+                        {
+                            if (++starting == 1)
+                                rebuild();
+                            return true;
+                        });
+                });
+            // The first click's selection handler deletes the clicked row.
+            clickValue(2);
+            waitFor([&] { return entered >= 1; });
+            // The first edit's handler deletes the row about to be edited.
+            clickValue(3);
+            waitFor([&] { return starting >= 1; });
+            clickValue(4);
+            editedAfterwards = waitFor([&] { return editing(4); });
+        });
+    EXPECT_GE(entered, 1);
+    EXPECT_GE(starting, 1);
+    EXPECT_TRUE(editedAfterwards) << "the rebuilt grid works on";
+    EXPECT_FALSE(m_closedByDialog);
 }
 
 } // namespace zuq::test
