@@ -2,6 +2,8 @@
 // attached and let go, its layout, and its operations without a window.
 #include "GridFixture.h"
 
+#include "Support/Screen.h"
+
 #include "Core/Assert/Assert.h"
 
 #include <typeinfo>
@@ -184,6 +186,66 @@ TEST_F(GridTest, ModesHeaderAndReadOnlyState)
     control.removeAllProperties();
     EXPECT_TRUE(GetUpdateRect(hwndOf(*grid), nullptr, FALSE));
     EXPECT_EQ(control.getPropertyCount(), 0u);
+}
+
+} // namespace zuq::test
+
+namespace zuq::test
+{
+namespace
+{
+
+constexpr int s_fontPoints = 9;
+constexpr int s_pointsPerInch = 72;
+
+// Rows in an 9-point font at the screen's DPI: they grow with it, and
+// their text is drawn whole and centred in them.
+void checkTheLookAtThisDpi(zuq::ui::PropertyGridControl& grid)
+{
+    HWND const hwnd = hwndOf(grid);
+    HFONT const font = CreateFontW(-MulDiv(s_fontPoints, screenDpi(), s_pointsPerInch), 0, 0, 0, FW_NORMAL,
+                                   FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    auto row = addRow(grid, makeRow("Width", std::string("WWWW")));
+    valuePoint(grid, row);
+    HDC const dc = GetDC(hwnd);
+    HGDIOBJ const old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    CRect const rect = mfcRow(row)->GetRect();
+    EXPECT_EQ(rect.Height(), PropertyGridControlImpl::rowHeightForTextHeight(metrics.tmHeight));
+    EXPECT_GE(metrics.tmHeight, MulDiv(s_fontPoints, screenDpi(), s_pointsPerInch));
+    // The value's dark pixels: inside the row, with room above and below.
+    int top = rect.bottom, bottom = rect.top;
+    int const left = implOf(grid).GetLeftColumnWidth() + 2;
+    ScreenCapture const shot(hwnd);
+    for (int y = rect.top + 1; y < rect.bottom - 1; ++y)
+        for (int x = left; x < left + 4 * metrics.tmMaxCharWidth && x < shot.width(); ++x)
+            if (GetRValue(shot.at(x, y)) < 128)
+            {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_LT(top, bottom) << "the value is drawn";
+    EXPECT_LE(std::abs((top - rect.top) - (rect.bottom - 1 - bottom)), metrics.tmHeight / 3)
+        << "the text sits mid-row";
+    SendMessageW(hwnd, WM_SETFONT, 0, FALSE);
+    grid.detach(true);
+    DeleteObject(font);
+}
+
+} // namespace
+
+TEST_F(GridTest, TheLookAt96Dpi)
+{
+    checkTheLookAtThisDpi(*makeGrid());
+}
+
+TEST_F(GridTest, TheLookAt144Dpi)
+{
+    checkTheLookAtThisDpi(*makeGrid());
 }
 
 } // namespace zuq::test
