@@ -345,7 +345,13 @@ TEST_F(GridDialogTest, AnUntouchedQuantityKeepsAllItsDigits)
             std::make_unique<zuq::ui::PropertyGridQuantity>(0.00123456, millimetres(), &settings));
         m_rows.push_back(addRow(grid, std::move(length)));
         m_rows.push_back(addRow(grid, makeRow("Count", 1)));
-        grid.propertyChangedEvent.add([&](auto&, auto&) { ++changes; });
+        // A handler that ends the edit again takes nothing over twice.
+        grid.propertyChangedEvent.add(
+            [&](auto&, auto&)
+            {
+                ++changes;
+                m_grid->propertyGridInterface()->endPropertyEditing(true);
+            });
     };
     double untouched = 0.0, typed = 0.0, afterText = 0.0;
     auto value = [&]
