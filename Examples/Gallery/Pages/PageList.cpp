@@ -5,6 +5,7 @@
 #include "Pages/DragDropPage.h"
 #include "Pages/ImagePage.h"
 #include "Pages/ListPage.h"
+#include "Pages/PropertyGridPage.h"
 #include "Pages/SystemPage.h"
 #include "Pages/TreePage.h"
 
@@ -19,6 +20,7 @@ std::vector<Page> const& pages()
         {L"Drag and drop", &createDragDropPage},
         {L"Images", &createImagePage},
         {L"List", &createListPage},
+        {L"Property grid", &createPropertyGridPage},
         {L"System", &createSystemPage},
         {L"Tree", &createTreePage},
     };

@@ -137,6 +137,8 @@ protected:
     BOOL OnSetCursor(UINT hitTest);
     BOOL OnNeedTipText(NMHDR* header, LRESULT* result);
 
+    // The height of the grid's font (the default GUI font without one).
+    int measureTextHeight();
     // Geometry, on demand.
     void ReposProperties();
     void SetScrollSizes();

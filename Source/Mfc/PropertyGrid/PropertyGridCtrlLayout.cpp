@@ -38,21 +38,23 @@ void CMFCPropertyGridCtrl::ensureLayout() const
         const_cast<CMFCPropertyGridCtrl*>(this)->ReposProperties();
 }
 
+int CMFCPropertyGridCtrl::measureTextHeight()
+{
+    CClientDC dc(this);
+    HFONT const font = m_hFont != nullptr ? m_hFont : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ const old = dc.SelectObject(font);
+    TEXTMETRICW metrics{};
+    dc.GetTextMetrics(&metrics);
+    dc.SelectObject(old);
+    return metrics.tmHeight;
+}
+
 void CMFCPropertyGridCtrl::AdjustLayout()
 {
     if (m_hWnd == nullptr || m_inLayout)
         return;
     m_inLayout = true;
-    {
-        CClientDC dc(this);
-        HFONT const font =
-            m_hFont != nullptr ? m_hFont : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-        HGDIOBJ const old = dc.SelectObject(font);
-        TEXTMETRICW metrics{};
-        dc.GetTextMetrics(&metrics);
-        dc.SelectObject(old);
-        m_nRowHeight = metrics.tmHeight + s_rowPadding;
-    }
+    m_nRowHeight = measureTextHeight() + s_rowPadding;
     CRect client;
     GetClientRect(&client);
     m_nHeaderHeight = 0;

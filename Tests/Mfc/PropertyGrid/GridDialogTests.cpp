@@ -4,6 +4,8 @@
 // person would, and asks the dialog's thread for what it sees.
 #include "GridFixture.h"
 
+#include "Support/DialogTemplate.h"
+
 #include <thread>
 
 namespace zuq::test
@@ -13,36 +15,6 @@ namespace
 
 constexpr UINT s_runOnDialogThread = WM_APP + 7;
 constexpr INT_PTR s_closedByTest = 99;
-
-std::vector<WORD> dialogTemplate()
-{
-    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
-    auto* dialog = reinterpret_cast<DLGTEMPLATE*>(words.data());
-    dialog->style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT;
-    dialog->cdit = 1;
-    dialog->cx = 220;
-    dialog->cy = 160;
-    words.insert(words.end(), {0, 0, 0, 8}); // no menu, default class, no title, 8 points
-    for (wchar_t const c : std::wstring(L"MS Shell Dlg"))
-        words.push_back(static_cast<WORD>(c));
-    words.push_back(0);
-    while (words.size() % 2 != 0)
-        words.push_back(0);
-    std::size_t const at = words.size();
-    words.resize(at + sizeof(DLGITEMTEMPLATE) / sizeof(WORD), 0);
-    auto* item = reinterpret_cast<DLGITEMTEMPLATE*>(words.data() + at);
-    item->style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-    item->x = 160;
-    item->y = 140;
-    item->cx = 50;
-    item->cy = 14;
-    item->id = IDOK;
-    words.insert(words.end(), {0xFFFF, 0x0080}); // the button class
-    for (wchar_t const c : std::wstring(L"OK"))
-        words.push_back(static_cast<WORD>(c));
-    words.insert(words.end(), {0, 0});
-    return words;
-}
 
 class GridDialogTest : public HostTest
 {
@@ -75,7 +47,7 @@ protected:
     INT_PTR runDialog(std::function<void()> script)
     {
         m_script = std::move(script);
-        auto const words = dialogTemplate();
+        auto const words = okDialogTemplate();
         return DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
                                        reinterpret_cast<DLGTEMPLATE const*>(words.data()), hostWindow(),
                                        &procedure, reinterpret_cast<LPARAM>(this));
@@ -127,7 +99,7 @@ protected:
     {
         warmUpSharedFonts();
         // A dialog's first creation fills the system's caches.
-        auto const words = dialogTemplate();
+        auto const words = okDialogTemplate();
         DestroyWindow(CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                                  reinterpret_cast<DLGTEMPLATE const*>(words.data()), nullptr,
                                                  &warmUpProcedure, 0));

@@ -9,6 +9,7 @@
 #include "Platform/Windows/Window/Controls/LinkControl/LinkControl.h"
 #include "Platform/Windows/Window/Controls/ListBox/ListBoxControl.h"
 #include "Platform/Windows/Window/Controls/OwnerDrawControl/OwnerDrawControl.h"
+#include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridControl.h"
 #include "Platform/Windows/Window/Controls/Splitter/SplitterControl.h"
 #include "Platform/Windows/Window/Controls/Trackbar/TrackbarControl.h"
 #include "Platform/Windows/Window/Controls/TreeControl/TreeControl.h"
@@ -24,6 +25,7 @@
 #include "Ui/Controls/ListControl.h"
 #include "Ui/Controls/ListControlInterface.h"
 #include "Ui/Controls/OwnerDrawControl.h"
+#include "Ui/Controls/PropertyGrid/PropertyGridControl.h"
 #include "Ui/Controls/SpinControl.h"
 #include "Ui/Controls/SplitButton.h"
 #include "Ui/Controls/SplitterControl.h"
@@ -114,15 +116,13 @@ std::vector<ClassRow> const& classRows()
         // The browser's host window is a list box: only the creator's handle
         // names the HTML control's class, for the factory to pick its object.
         {"HtmlControl", front<zuq::ui::HtmlControl>(), WindowClass::listBox, exactly<pw::HtmlControl>()},
+        {"PropertyGridControl", front<zuq::ui::PropertyGridControl>(), WindowClass::propertyGrid,
+         exactly<pw::PropertyGridControl>()},
     };
     return rows;
 }
 
 constexpr char const* s_htmlControl = "HtmlControl";
-
-// The property grid's platform control is not part of this build yet: its
-// class name has no row in the map.
-constexpr char const* s_notBuiltYet = "PropertyGridControl";
 
 bool canCreateWebBrowser()
 {
@@ -173,7 +173,6 @@ TEST_F(ClassMapTest, EveryClassNameCreatesItsWindowAndPlatformObjectAcrossAResta
     for (auto const& entry : factory().classNameMap())
         held.insert(entry.first);
     EXPECT_EQ(held, expected);
-    EXPECT_EQ(held.count(s_notBuiltYet), 0u);
 
     // A restart keeps the label editers it registered the first time.
     auto& editers = factory().labelEditState();

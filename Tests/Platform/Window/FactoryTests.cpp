@@ -62,7 +62,12 @@ TEST_F(FactoryTest, ClassStylesBecomeWin32Styles)
     EXPECT_TRUE(link.className.empty());
     EXPECT_TRUE(link.creator);
     EXPECT_EQ(link.styles(0).style, static_cast<std::uint32_t>(WS_TABSTOP));
-    EXPECT_EQ(factory().classNameMap().size(), 19u);
+    // So is the property grid's window.
+    auto const& grid = factory().classNameMap().at("PropertyGridControl");
+    EXPECT_TRUE(grid.className.empty());
+    EXPECT_TRUE(grid.creator);
+    EXPECT_EQ(grid.styles(0).style, static_cast<std::uint32_t>(WS_BORDER | WS_TABSTOP));
+    EXPECT_EQ(factory().classNameMap().size(), 20u);
 }
 
 TEST_F(FactoryTest, PopupFlagMakesAResizablePopupWithoutAnId)

@@ -83,6 +83,16 @@ public:
     double getDPIScaleFactor() override;
     void vFixedFontSet(zuq::ui::DeviceContext&) override {}
     void vSystemStart() override;
+    // The rows of property grids, of the kinds this platform makes.
+    std::unique_ptr<zuq::ui::PropertyGridPropertyInterface>
+    pPropertyGridPropertyInterface(zuq::ui::PropertyGridPropertyInterface::ValueType type) override;
+    std::unique_ptr<zuq::ui::PropertyGridPropertyInterface>
+    pPropertyGridPropertyInterfaceGroup(std::string const& name) override;
+    std::unique_ptr<zuq::ui::PropertyGridColourPropertyInterface>
+    pPropertyGridColourPropertyInterface(std::string const& name, zuq::attr::Colour const& colour,
+                                         std::string const& description) override;
+    std::unique_ptr<zuq::ui::PropertyGridPropertyInterface>
+    getPropertyGridEmptyLinePropertyInterface() override;
     void vSystemStop() override;
 
     HINSTANCE getProgramInstance() const { return m_programInstance; }

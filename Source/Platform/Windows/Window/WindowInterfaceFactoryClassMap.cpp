@@ -5,6 +5,7 @@
 #include "Core/Assert/Assert.h"
 #include "Platform/Windows/Window/Controls/HtmlControl/HtmlControlImpl.h"
 #include "Platform/Windows/Window/Controls/LinkControl/LinkControlImpl.h"
+#include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridControlImpl.h"
 
 #include <typeinfo>
 
@@ -111,6 +112,12 @@ std::unique_ptr<WindowHandle> createLinkControl(DWORD style, DWORD, zuq::ui::Win
                                     static_cast<int>(placement.height), parent, id);
 }
 
+std::unique_ptr<WindowHandle>
+createPropertyGridControl(DWORD style, DWORD, zuq::ui::WindowPlacement const& placement, HWND parent, int id)
+{
+    return PropertyGridControlImpl::create(style, placement, parent, static_cast<UINT>(id));
+}
+
 struct CreationFlag
 {
     unsigned flag;
@@ -151,6 +158,7 @@ void WindowInterfaceFactory::vClassMapInit() const
         {"LinkControl", {std::wstring(), fixed(WS_TABSTOP), createLinkControl}},
         {"Trackbar", {L"msctls_trackbar32", fixed(WS_TABSTOP), {}}},
         {"HtmlControl", {std::wstring(), fixed(WS_BORDER | WS_TABSTOP), createHtmlControl}},
+        {"PropertyGridControl", {std::wstring(), fixed(WS_BORDER | WS_TABSTOP), createPropertyGridControl}},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "Core/Assert/Assert.h"
 #include "Platform/Windows/Window/Controls/HtmlControl/HtmlControl.h"
 #include "Platform/Windows/Window/Controls/LinkControl/LinkControl.h"
+#include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridControl.h"
 #include "Platform/Windows/Window/Controls/TreeControl/TreeControl.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControl.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlHeader.h"
@@ -32,6 +33,7 @@ WindowInterfaceFactory::pWindowInterface(zuq::ui::WindowClass windowClass)
     case WindowClass::staticText:
     case WindowClass::spin: return std::make_unique<DialogControl<Window>>();
     case WindowClass::linkControl: return std::make_unique<LinkControl>();
+    case WindowClass::propertyGrid: return std::make_unique<PropertyGridControl>();
     case WindowClass::pushButton:
     case WindowClass::splitButton:
     case WindowClass::radioButton:

@@ -1,0 +1,231 @@
+#include "PropertyGridPage.h"
+#include "Pages/PageWindow.h"
+
+#include "Core/Unit/QppSettings.h"
+#include "Core/Unit/SiUnit.h"
+#include "Platform/Windows/Utility/ExceptionGuard.h"
+#include "Platform/Windows/Window/WindowHandle.h"
+#include "Ui/Controls/PropertyGrid/PropertyGridControl.h"
+#include "Ui/Controls/PropertyGrid/PropertyGridProperty.h"
+#include "Ui/Factory/WindowInterfaceFactory.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using Row = zuq::ui::PropertyGridProperty;
+using ValueType = Row::ValueType;
+
+constexpr wchar_t s_className[] = L"ZuqGalleryPropertyGridPage";
+constexpr int s_gridId = 1;
+constexpr int s_margin = 10;
+
+struct PageState
+{
+    std::function<void(std::string const&)> showEvent;
+    zuq::unit::QppSettings lengthSettings;
+    std::shared_ptr<zuq::ui::PropertyGridControl> grid = std::make_shared<zuq::ui::PropertyGridControl>();
+};
+
+std::map<HWND, std::unique_ptr<PageState>>& pages()
+{
+    static std::map<HWND, std::unique_ptr<PageState>> s_pages;
+    return s_pages;
+}
+
+zuq::unit::UnitBase const* millimetres()
+{
+    zuq::unit::registerStandardQuantity<zuq::unit::Length>();
+    return zuq::unit::Registry::findUnit(zuq::unit::s_lengthKind, zuq::unit::s_millimetre);
+}
+
+Row valueRow(ValueType type, std::string const& name, std::string const& description)
+{
+    Row row = Row::createValueProperty(type);
+    row.setName(name);
+    row.setDescription(description);
+    return row;
+}
+
+std::string valueText(Row const& row)
+{
+    switch (row.getValueType())
+    {
+    case ValueType::stringType:
+    {
+        std::string text;
+        row.getStringValue(text);
+        return text;
+    }
+    case ValueType::intType:
+    {
+        int value = 0;
+        row.getIntValue(value);
+        return std::to_string(value);
+    }
+    case ValueType::doubleType:
+    {
+        double value = 0.0;
+        row.getDoubleValue(value);
+        return std::to_string(value);
+    }
+    default: return {};
+    }
+}
+
+Row textGroup(PageState& state)
+{
+    Row group = Row::createGroup("Text and numbers");
+    group.setId("gallery.text");
+    Row name = valueRow(ValueType::stringType, "Name", "What the part is called");
+    name.setValue("Bracket", true);
+    group.addChildProperty(name);
+    Row count = valueRow(ValueType::intType, "Count", "How many are made (1 to 100)");
+    count.setValue(12, true);
+    count.enableSpinControl(true, 1, 100);
+    group.addChildProperty(count);
+    Row factor = valueRow(ValueType::doubleType, "Factor", "A plain real number");
+    factor.setValue(0.75, true);
+    factor.setValueAlignment(Row::Interface::ValueAlignment::right);
+    group.addChildProperty(factor);
+    Row length = valueRow(ValueType::doubleType, "Length", "Typed in any length unit, shown in millimetres");
+    length.setQuantity(
+        std::make_unique<zuq::ui::PropertyGridQuantity>(0.0125, millimetres(), &state.lengthSettings));
+    length.setValue(0.0125, true);
+    group.addChildProperty(length);
+    Row code = valueRow(ValueType::stringType, "Code", "At most five characters");
+    code.setValue("AB-12", true);
+    code.setMaxTextLength(5);
+    group.addChildProperty(code);
+    return group;
+}
+
+Row lookGroup()
+{
+    Row group = Row::createGroup("Looks and choices");
+    group.setId("gallery.looks");
+    Row material = valueRow(ValueType::stringType, "Material", "Chosen from the list");
+    material.setValue("Steel", true);
+    for (char const* option : {"Aluminium", "Brass", "Steel", "Titanium"})
+        material.addOption(option);
+    group.addChildProperty(material);
+    Row file = valueRow(ValueType::stringType, "Drawing", "The \"...\" button picks a file");
+    file.setValue("bracket.dxf", true);
+    file.enableBuiltInButton(true);
+    group.addChildProperty(file);
+    Row fixed = valueRow(ValueType::stringType, "Serial", "Cannot be changed");
+    fixed.setValue("ZQ-0042", true);
+    fixed.setEditable(false);
+    group.addChildProperty(fixed);
+    Row warm = valueRow(ValueType::stringType, "Highlighted", "A row with its own colours");
+    warm.setValue("Warm background", true);
+    warm.setBackgroundColour({255, 240, 200});
+    warm.setTextColour({160, 40, 0});
+    group.addChildProperty(warm);
+    Row indented = valueRow(ValueType::stringType, "Indented", "Name indented by four characters");
+    indented.setValue("Bold, with lines", true);
+    indented.setNameIndentation(4);
+    indented.useBoldFont();
+    indented.setSeparatorLine(Row::Interface::SeparatorLine::both);
+    group.addChildProperty(indented);
+    return group;
+}
+
+void addRows(PageState& state)
+{
+    auto* control = state.grid->propertyGridInterface();
+    if (control == nullptr)
+        return;
+    std::size_t index = 0;
+    Row text = textGroup(state);
+    control->addProperty(text, index, false, false);
+    Row line = Row::createEmptyLine();
+    control->addProperty(line, index, false, false);
+    Row looks = lookGroup();
+    control->addProperty(looks, index, false, false);
+    control->setHeader("Property", "Value");
+    control->setHeaderDisplayState(true);
+    control->adjustLayout();
+}
+
+void connect(PageState& state)
+{
+    auto show = state.showEvent;
+    auto& grid = *state.grid;
+    grid.propertyChangedEvent.add([show](auto&, Row& row) { show(row.getName() + " = " + valueText(row)); });
+    grid.selectionEnteredEvent.add([show](auto&, Row& row) { show("Selected " + row.getName()); });
+    auto* control = grid.propertyGridInterface();
+    if (control == nullptr)
+        return;
+    // The "..." row is the second of the second group (after the empty line).
+    Row looks;
+    Row drawing;
+    if (control->getProperty(2, looks) && looks.getChildProperty(1, drawing))
+        drawing.onButtonClickedHandlers(&grid).add([show](auto&, Row& row)
+                                                   { show(row.getName() + ": ... clicked"); });
+}
+
+// The grid fills the page but for a margin.
+void fitGrid(HWND page, int width, int height)
+{
+    auto found = pages().find(page);
+    if (found == pages().end() || !found->second->grid->isAttached())
+        return;
+    found->second->grid->getInterface().setSize(static_cast<unsigned>(std::max(0, width - 2 * s_margin)),
+                                                static_cast<unsigned>(std::max(0, height - 2 * s_margin)));
+}
+
+LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return zuq::platform::windows::guardCall(LRESULT{0},
+                                             [&]() -> LRESULT
+                                             {
+                                                 switch (message)
+                                                 {
+                                                 case WM_SIZE:
+                                                     fitGrid(window, LOWORD(lParam), HIWORD(lParam));
+                                                     break;
+                                                 case WM_DESTROY:
+                                                     if (auto found = pages().find(window);
+                                                         found != pages().end())
+                                                         found->second->grid->detach(true);
+                                                     break;
+                                                 case WM_NCDESTROY: pages().erase(window); break;
+                                                 default: break;
+                                                 }
+                                                 return DefWindowProcW(window, message, wParam, lParam);
+                                             });
+}
+
+} // namespace
+
+HWND createPropertyGridPage(HWND parent, HINSTANCE instance,
+                            std::function<void(std::string const&)> showEvent)
+{
+    HWND const page =
+        zuq::gallery::createPageWindow(parent, instance, s_className, pageProc, L"Property grid");
+    if (page == nullptr)
+        return nullptr;
+    auto state = std::make_unique<PageState>();
+    state->showEvent = showEvent ? std::move(showEvent) : [](std::string const&) {};
+    auto& pageState = *state;
+    pages()[page] = std::move(state);
+    RECT client{};
+    GetClientRect(page, &client);
+    zuq::platform::windows::WindowHandle const parentHandle(page);
+    using Flags = zuq::ui::details::WindowInterfaceFactory::CreationFlags;
+    zuq::ui::WindowPlacement const placement{
+        s_margin, s_margin, static_cast<unsigned>(std::max(0, int(client.right) - 2 * s_margin)),
+        static_cast<unsigned>(std::max(0, int(client.bottom) - 2 * s_margin))};
+    if (pageState.grid->create(&parentHandle, "PropertyGridControl", Flags::visible | Flags::tabStop, 0,
+                               placement, s_gridId))
+    {
+        addRows(pageState);
+        connect(pageState);
+    }
+    return page;
+}

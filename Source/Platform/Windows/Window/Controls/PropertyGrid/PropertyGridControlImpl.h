@@ -1,0 +1,129 @@
+#pragma once
+
+#include "Mfc/PropertyGrid/PropertyGridCtrl.h"
+#include "Platform/Windows/Export.h"
+#include "Platform/Windows/Window/WindowHandle.h"
+#include "Ui/Controls/PropertyGrid/PropertyGridControl.h"
+#include "Ui/Geometry.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace zuq::ui
+{
+class PropertyGridProperty;
+class Window;
+} // namespace zuq::ui
+
+namespace zuq::platform::windows
+{
+
+// The grid window behind a property grid: rows a little taller than the
+// plain grid's, the grid's selection, editing and change notifications
+// passed to the user-interface grid's events, and TAB moving on to the next
+// row that can be edited. It knows the user-interface grid only while that
+// is attached. Every handler it calls may delete rows, or the grid itself:
+// nothing of either is used after a handler without checking it still lives.
+class ZUQ_PLATFORM_API PropertyGridControlImpl : public CMFCPropertyGridCtrl
+{
+public:
+    using HeaderFunction = std::function<std::pair<std::wstring, std::wstring>()>;
+    using SortStringGetter = std::function<std::string()>;
+
+    PropertyGridControlImpl();
+    ~PropertyGridControlImpl() override;
+
+    // A grid window under `parent`, handed back in a
+    // PropertyGridControlWindowHandle; null when it could not be made.
+    static std::unique_ptr<WindowHandle> create(DWORD style, zuq::ui::WindowPlacement const& placement,
+                                                HWND parent, UINT id);
+
+    // Column names every grid's header gets when it is set up (for all
+    // grids of the process; an empty function: none).
+    static void vDefaultHeaderFuncSet(HeaderFunction function);
+    // The text of the sort entry of the grid's popup menu.
+    static void setPopupMenuSortStringGetter(SortStringGetter getter);
+    static SortStringGetter const& getPopupMenuSortStringGetter();
+
+    // The user-interface grid, kept alive until it is released.
+    void setUiWindow(std::shared_ptr<zuq::ui::Window> uiWindow) { m_uiWindow = std::move(uiWindow); }
+    void releaseUiWindow() { m_uiWindow.reset(); }
+    std::shared_ptr<zuq::ui::Window> const& uiWindow() const { return m_uiWindow; }
+    // Null without a user-interface grid.
+    std::shared_ptr<zuq::ui::PropertyGridControl> uiGrid() const;
+
+    // The new row's top-level index; none when the handle held no row of
+    // this grid's kind.
+    std::optional<std::size_t> addProperty(zuq::ui::PropertyGridProperty& property, bool redraw,
+                                           bool adjustLayout);
+    // Before the row at `index`; appended past the last.
+    bool insertProperty(zuq::ui::PropertyGridProperty& property, std::size_t index, bool redraw,
+                        bool adjustLayout);
+    // Puts `text` into the selected row's editor; true when the value was
+    // taken over at once (a choice from the row's list).
+    bool setValueFromStringInPropertyBeingEdited(std::string const& text);
+
+    // Sets the header flag alone; the caller lays out.
+    void showHeader(bool show) { m_bHeaderCtrl = show ? TRUE : FALSE; }
+    bool isReadOnly() const { return m_readOnly; }
+    // No editing while read-only; the grid's background turns grey.
+    void setReadOnlyState(bool readOnly);
+    // Pixels of the row height above the text height.
+    int getExtraRowHeight() const { return m_extraRowHeight; }
+    bool isEditInProgress() const { return m_editInProgress; }
+    // Where the rows lie, in client coordinates.
+    CRect getListRect() const { return m_rectList; }
+    // The row height that a text height gives.
+    static int rowHeightForTextHeight(int textHeight);
+
+    BOOL EditItem(CMFCPropertyGridProperty* property, LPPOINT click = nullptr) override;
+    BOOL EndEditItem(BOOL takeValue = TRUE) override;
+    void AdjustLayout() override;
+    BOOL OnPropertyChanged(CMFCPropertyGridProperty* property) const override;
+    void OnChangeSelection(CMFCPropertyGridProperty* newSelection,
+                           CMFCPropertyGridProperty* oldSelection) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    CMFCPropertyGridProperty* findTabTarget(CMFCPropertyGridProperty* from, bool backwards) const override;
+
+protected:
+    void Init() override;
+
+private:
+    static HeaderFunction& defaultHeaderFunction();
+    void placeHeader(CRect const& client);
+    bool isFocusReportedByPlatformWindow() const;
+    void onFirstSize(int width);
+
+    bool m_editInProgress = false;
+    int m_extraRowHeight = 0;
+    bool m_readOnly = false;
+    std::shared_ptr<zuq::ui::Window> m_uiWindow;
+    bool m_firstSizePending = true;
+    bool m_adjustingLayout = false;
+    bool m_askingEditEnd = false;
+};
+
+// The handle that the class map's creator answers for a property grid: it
+// carries the grid window object until the platform object takes it over at
+// attach, and deletes it (with its window) when nobody did.
+class ZUQ_PLATFORM_API PropertyGridControlWindowHandle : public WindowHandle
+{
+public:
+    PropertyGridControlWindowHandle(HWND hwnd, std::unique_ptr<PropertyGridControlImpl> grid);
+    ~PropertyGridControlWindowHandle() override;
+
+    // Hands the grid over (once; null afterwards). Handles travel as const
+    // references, so the object is taken from a const one.
+    std::unique_ptr<PropertyGridControlImpl> takeGrid() const { return std::move(m_grid); }
+    bool holdsGrid() const { return m_grid != nullptr; }
+
+private:
+    mutable std::unique_ptr<PropertyGridControlImpl> m_grid;
+};
+
+} // namespace zuq::platform::windows
