@@ -1,4 +1,5 @@
 #include "PlatformFixture.h"
+#include "Mfc/VisualManager/GlobalData.h"
 
 #include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Window/Controls/Button/ButtonControls.h"
@@ -135,6 +136,10 @@ bool canCreateWebBrowser()
 class ClassMapTest : public PlatformTest
 {
 protected:
+    // The MFC layer's shared fonts and brushes live as long as the process:
+    // made before the test counts GDI objects.
+    static void SetUpTestSuite() { GetGlobalData(); }
+
     // Creates the row's window through its front end, as a host does, and
     // checks the native window and the platform object behind it.
     void expectCreated(ClassRow const& row)
