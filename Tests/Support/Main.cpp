@@ -72,6 +72,33 @@ void warmUpCommonControls()
         GetSysColorBrush(element);
 }
 
+// Wine keeps a cache of window DCs that grows by one each time a window asks
+// for a DC while none in the cache is free (each cached DC stays with the
+// last window that drew through it until that window is destroyed), up to
+// 64 DCs; it never shrinks. How many windows draw at once differs from run to
+// run with the load of the machine, so a test would see the cache's growth
+// as a leak by chance. Filled here to its size, it no longer grows. A cached
+// DC keeps the visible region of its last drawing too, so each one draws.
+void warmUpDcCache()
+{
+    constexpr int cacheSize = 64;
+    // Child windows take cached DCs as top-level ones do, and cost less.
+    HWND const host = CreateWindowExW(0, L"Static", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr,
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+    std::vector<std::pair<HWND, HDC>> drawn;
+    for (int i = 0; i < cacheSize; ++i)
+    {
+        HWND const child = CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE, i, i, 20, 20, host,
+                                           nullptr, GetModuleHandleW(nullptr), nullptr);
+        drawn.emplace_back(child, GetDC(child));
+        SetPixel(drawn.back().second, 0, 0, RGB(0, 0, 0));
+    }
+    for (auto const& [child, dc] : drawn)
+        ReleaseDC(child, dc);
+    DestroyWindow(host);
+    zuq::test::pumpMessages();
+}
+
 // GDI+ keeps a few GDI objects from its first start to the end of the
 // process.
 void warmUpGdiplus()
@@ -93,6 +120,7 @@ int wmain(int argc, wchar_t** argv)
     InitCommonControlsEx(&icc);
     OleInitialize(nullptr);
     warmUpCommonControls();
+    warmUpDcCache();
     warmUpGdiplus();
 
     ::testing::InitGoogleTest(&argc, argv);

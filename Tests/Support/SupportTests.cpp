@@ -1,9 +1,12 @@
 // The fixture itself must be able to fail: these prove that a leak, an
-// unannounced assertion and a crash in a window procedure turn a test red.
+// unannounced assertion, a damaged heap and a crash in a window procedure
+// turn a test red.
 // They run only with ZUQ_DELIBERATE_FAULTS=1, as CTest cases that must fail.
 #include "Support/TestHost.h"
 
 #include "Core/Assert/Assert.h"
+
+#include <algorithm>
 
 namespace zuq::test
 {
@@ -39,6 +42,16 @@ TEST_F(Deliberate, LeakedWindowFails)
 TEST_F(Deliberate, UnannouncedAssertionFails)
 {
     zuq::assert::fail("Deliberate assertion");
+}
+
+TEST_F(Deliberate, DamagedHeapFails)
+{
+    // A heap of its own, left damaged and never freed: its block's header,
+    // just before the block, is overwritten.
+    HANDLE const heap = HeapCreate(0, 0, 0);
+    auto* const block = static_cast<unsigned char*>(HeapAlloc(heap, 0, 32));
+    ASSERT_NE(block, nullptr);
+    std::fill(block - sizeof(void*), block, static_cast<unsigned char>(0xA5));
 }
 
 LRESULT CALLBACK crashingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)

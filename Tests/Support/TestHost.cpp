@@ -44,6 +44,23 @@ LRESULT CALLBACK hostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
+// Every heap of the process, not only its default one: the C runtime's
+// malloc and new take their blocks from a heap of their own.
+int countDamagedHeaps()
+{
+    std::vector<HANDLE> heaps;
+    // A heap made between the two calls asks for a larger list.
+    for (DWORD count = GetProcessHeaps(0, nullptr); count > heaps.size();)
+    {
+        heaps.resize(count);
+        count = GetProcessHeaps(count, heaps.data());
+        if (count <= heaps.size())
+            heaps.resize(count);
+    }
+    return static_cast<int>(std::count_if(heaps.begin(), heaps.end(), [](HANDLE heap)
+                                          { return HeapValidate(heap, 0, nullptr) == FALSE; }));
+}
+
 } // namespace
 
 std::vector<std::pair<std::size_t, int>> liveGdiCells()
@@ -226,7 +243,7 @@ void HostTest::TearDown()
         ADD_FAILURE() << "GDI objects leaked: " << countGdiObjects() - m_gdiBefore << " (cell types" << kinds
                       << ")";
     }
-    EXPECT_NE(HeapValidate(GetProcessHeap(), 0, nullptr), FALSE) << "the process heap is damaged";
+    EXPECT_EQ(countDamagedHeaps(), 0) << "a heap of the process is damaged";
 }
 
 } // namespace zuq::test

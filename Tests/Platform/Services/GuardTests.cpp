@@ -15,12 +15,15 @@ using Seh = zuq::platform::windows::StructuredExceptionHandling;
 
 constexpr DWORD s_gccThrowCode = 0x20474343;
 
-void touchNull()
+// These two raise the processor's own faults on purpose: a build that traps
+// on undefined behaviour must leave them to the processor, or it raises an
+// illegal instruction in their place.
+[[gnu::no_sanitize("null")]] void touchNull()
 {
     *static_cast<int volatile*>(nullptr) = 1;
 }
 
-int divide(int numerator, int denominator)
+[[gnu::no_sanitize("integer-divide-by-zero")]] int divide(int numerator, int denominator)
 {
     int volatile divisor = denominator;
     return numerator / divisor;
