@@ -55,11 +55,14 @@ std::shared_ptr<zuq::ui::ListControl> uiListControlOf(HWND hwnd)
 }
 
 // The list view's own row numbers are its sorted positions; the host knows
-// its rows by their unsorted index.
+// its rows by their unsorted index. Only report views sort: the positions
+// of an image view are its rows.
 std::size_t unsortedRowOfListView(HWND hwnd, std::size_t position)
 {
     auto const list = uiListControlOf(hwnd);
-    return list != nullptr ? list->getUnsortedItemIndexFromSorted(position) : position;
+    auto* const cells = list != nullptr ? list->listInterface() : nullptr;
+    return cells != nullptr && cells->isUsingReportStyle() ? list->getUnsortedItemIndexFromSorted(position)
+                                                           : position;
 }
 
 std::size_t unsortedRowOfComboBox(HWND hwnd, std::size_t position)

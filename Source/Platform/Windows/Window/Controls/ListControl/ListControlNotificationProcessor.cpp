@@ -283,7 +283,9 @@ std::optional<LRESULT> ListControlNotificationProcessor::onItemChanged(NMLISTVIE
     }
     auto const position = static_cast<std::size_t>(std::max(0, change.iItem));
     zuq::ui::ListControl::ItemInfo info;
-    info.row = list->getUnsortedItemIndexFromSorted(position);
+    // Only report views sort: the positions of an image view are its rows.
+    info.row = list->listInterface()->isUsingReportStyle() ? list->getUnsortedItemIndexFromSorted(position)
+                                                           : position;
     if (!ListControlImpl::isSelectInProgress())
         if (auto const column = columnUnderCursor(sender))
         {
