@@ -9,7 +9,8 @@ export WINEARCH=win64 LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES='mscoree=;mshtml=;winemenubuilder.exe=d;winedbg.exe=d'
 source "$ZUQ_ROOT/scripts/lib/prefixes.sh"
 
-zuq_jobs() { nproc 2>/dev/null || echo 4; }
+# ZUQ_BUILD_JOBS narrows the build when several builds share one machine.
+zuq_jobs() { echo "${ZUQ_BUILD_JOBS:-$(nproc 2>/dev/null || echo 4)}"; }
 
 # Installs what a fresh Debian 12 machine lacks, through sudo when not root.
 zuq_setup() { "$ZUQ_ROOT/scripts/setup"; }
