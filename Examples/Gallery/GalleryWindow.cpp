@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace zuq::gallery
@@ -95,8 +96,33 @@ void GalleryWindow::onCreate()
                                0, 0, 0, m_hwnd, nullptr, m_instance, nullptr);
     for (HWND child : {m_pageList, m_status})
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
-    for (auto const& page : pages())
-        SendMessageW(m_pageList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(page.name));
+    for (std::size_t index = 0; index < pages().size(); ++index)
+    {
+        auto const row =
+            SendMessageW(m_pageList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(pages()[index].name));
+        SendMessageW(m_pageList, LB_SETITEMDATA, static_cast<WPARAM>(row), static_cast<LPARAM>(index));
+    }
+}
+
+void GalleryWindow::keepToPages(std::vector<std::size_t> const& kept)
+{
+    for (auto row = SendMessageW(m_pageList, LB_GETCOUNT, 0, 0) - 1; row >= 0; --row)
+    {
+        auto const index = static_cast<std::size_t>(SendMessageW(m_pageList, LB_GETITEMDATA, row, 0));
+        if (std::ranges::find(kept, index) == kept.end())
+            SendMessageW(m_pageList, LB_DELETESTRING, row, 0);
+    }
+}
+
+int GalleryWindow::findRow(std::size_t index) const
+{
+    int const rows = static_cast<int>(SendMessageW(m_pageList, LB_GETCOUNT, 0, 0));
+    for (int row = 0; row < rows; ++row)
+    {
+        if (static_cast<std::size_t>(SendMessageW(m_pageList, LB_GETITEMDATA, row, 0)) == index)
+            return row;
+    }
+    return LB_ERR;
 }
 
 void GalleryWindow::onSize()
@@ -114,8 +140,11 @@ void GalleryWindow::onSize()
 
 void GalleryWindow::onCommand(WPARAM wParam)
 {
-    if (LOWORD(wParam) == s_pageListId && HIWORD(wParam) == LBN_SELCHANGE)
-        showPage(static_cast<std::size_t>(SendMessageW(m_pageList, LB_GETCURSEL, 0, 0)));
+    if (LOWORD(wParam) != s_pageListId || HIWORD(wParam) != LBN_SELCHANGE)
+        return;
+    auto const row = SendMessageW(m_pageList, LB_GETCURSEL, 0, 0);
+    if (row != LB_ERR)
+        showPage(static_cast<std::size_t>(SendMessageW(m_pageList, LB_GETITEMDATA, row, 0)));
 }
 
 void GalleryWindow::showPage(std::size_t index)
@@ -124,7 +153,7 @@ void GalleryWindow::showPage(std::size_t index)
         return;
     if (m_page != nullptr)
         DestroyWindow(std::exchange(m_page, nullptr));
-    SendMessageW(m_pageList, LB_SETCURSEL, index, 0);
+    SendMessageW(m_pageList, LB_SETCURSEL, static_cast<WPARAM>(findRow(index)), 0);
     showEvent(std::string("Showing the ") + zuq::str::toUtf8(pages()[index].name) + " page.");
     m_page = pages()[index].create(m_hwnd, m_instance, [this](std::string const& line) { showEvent(line); });
     onSize();

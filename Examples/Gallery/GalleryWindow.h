@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zuq::gallery
 {
@@ -20,9 +21,13 @@ public:
 
     HWND hwnd() const { return m_hwnd; }
     HWND pageList() const { return m_pageList; }
+    // The page shown; null when none is.
+    HWND page() const { return m_page; }
     void showPage(std::size_t index);
     // Closes the page shown, if any.
     void showNoPage();
+    // Lists only the pages of these indices into pages().
+    void keepToPages(std::vector<std::size_t> const& kept);
     // Shows each page in turn and writes a PNG of it into `folder`;
     // answers the number of pages written.
     int writeScreenshots(std::filesystem::path const& folder);
@@ -34,6 +39,8 @@ private:
     void onSize();
     void onCommand(WPARAM wParam);
     void showEvent(std::string const& line);
+    // The page list's row of a page; LB_ERR when it is not listed.
+    int findRow(std::size_t index) const;
 
     HINSTANCE m_instance;
     HWND m_hwnd = nullptr;

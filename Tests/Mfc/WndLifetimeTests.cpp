@@ -2,6 +2,7 @@
 #include "WndTestSupport.h"
 
 #include "Mfc/Support/FaultGuard.h"
+#include "Mfc/Support/TemporaryMap.h"
 #include "Mfc/Window/BasePane.h"
 #include "Mfc/Window/MdiFrameWndEx.h"
 #include "Mfc/Window/Wnd.h"
@@ -118,6 +119,32 @@ TEST_F(WndLifetime, TemporaryObjectsAreReusedAndDoNotPileUp)
         DestroyWindow(hwnd);
     }
     EXPECT_LE(CWnd::GetTemporaryObjectCount(), before + 128) << "temporaries of destroyed windows are freed";
+}
+
+TEST_F(WndLifetime, TemporariesOfDestroyedWindowsAreFreedOnRequest)
+{
+    zuq::mfc::freeTemporariesOfDeadHandles();
+    std::size_t const before = CWnd::GetTemporaryObjectCount();
+    auto const makeStatic = [this]
+    {
+        return CreateWindowExW(0, L"Static", L"", WS_CHILD, 0, 0, 10, 10, hostWindow(), nullptr, nullptr,
+                               nullptr);
+    };
+    HWND const live = makeStatic();
+    CWnd* const liveTemporary = CWnd::FromHandle(live);
+    ASSERT_NE(liveTemporary, nullptr);
+    constexpr std::size_t destroyed = 10;
+    for (std::size_t i = 0; i < destroyed; ++i)
+    {
+        HWND const hwnd = makeStatic();
+        ASSERT_NE(CWnd::FromHandle(hwnd), nullptr);
+        DestroyWindow(hwnd);
+    }
+    EXPECT_EQ(CWnd::GetTemporaryObjectCount(), before + 1 + destroyed) << "kept until the map grows";
+    zuq::mfc::freeTemporariesOfDeadHandles();
+    EXPECT_EQ(CWnd::GetTemporaryObjectCount(), before + 1);
+    EXPECT_EQ(CWnd::FromHandle(live), liveTemporary) << "a live window keeps its temporary";
+    DestroyWindow(live);
 }
 
 TEST_F(WndLifetime, HostDerivedPaneIsFoundThroughFromHandle)

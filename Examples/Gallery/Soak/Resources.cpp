@@ -1,5 +1,6 @@
 #include "Soak/Resources.h"
 
+#include "Mfc/Support/TemporaryMap.h"
 #include "Platform/Windows/GdiResources.h"
 
 #include <windows.h>
@@ -55,6 +56,7 @@ std::string ResourceCount::describe() const
 
 ResourceCount countResources()
 {
+    zuq::mfc::freeTemporariesOfDeadHandles();
     ResourceCount count;
     count.gdiObjects = zuq::platform::windows::gdiresources::GdiResources::getObjects().size();
     EnumThreadWindows(GetCurrentThreadId(), &countTopLevel, reinterpret_cast<LPARAM>(&count.windows));

@@ -3,13 +3,17 @@
 #include "GalleryWindow.h"
 #include "Pages/PageList.h"
 #include "Soak/Monkey.h"
+#include "Soak/NativeGrowth.h"
 #include "Soak/Resources.h"
 
 #include "Core/Assert/Assert.h"
+#include "Core/String/String.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
+#include <ranges>
 #include <string>
 
 namespace zuq::gallery
@@ -20,11 +24,13 @@ namespace
 // Openings of each page before its resources are counted: caches the
 // system fills once per process are not leaks.
 constexpr int s_warmUpCycles = 5;
-// Heap growth per opening that still counts as flat. HeapWalk reports the
-// heap's own bookkeeping as busy blocks too: a page of plain Win32 controls
-// grows by some tens of bytes an opening here, while a leaked control, its
-// handlers and its platform object cost kilobytes.
-constexpr std::size_t s_heapSlackBytesPerOpening = 128;
+// Heap growth of a page's openings that still counts as flat, however many
+// openings: the library's containers may reach their working size once
+// (a hash table's bucket array of some hundred handles is 1 KB), but
+// nothing of ours may grow with each opening. A leaked control, its
+// handlers and its platform object cost 2 KB or more, so a short run of 20
+// openings catches one; a full run of 200 catches 20 bytes an opening.
+constexpr long long s_heapSlackBytes = 4096;
 constexpr std::size_t s_assertionsKept = 20;
 
 // Collects the assertions that a run raises; none is expected.
@@ -73,10 +79,36 @@ void writeAssertions(std::ofstream& out, AssertionLog const& log)
         out << "  " << line << "\n";
 }
 
-int runSoak(ProvingMode const& mode, GalleryWindow& window, std::function<int()> const& runMessageLoop)
+// The indices into pages() of the pages named, all pages when none is
+// named; null when a name is not a page's.
+std::optional<std::vector<std::size_t>> findPages(std::vector<std::wstring> const& names)
+{
+    auto const named = [&names](Page const& page)
+    { return names.empty() || std::ranges::find(names, page.name) != names.end(); };
+    for (auto const& name : names)
+    {
+        if (std::ranges::none_of(pages(), [&name](Page const& page) { return name == page.name; }))
+            return std::nullopt;
+    }
+    std::vector<std::size_t> found;
+    for (std::size_t page = 0; page < pages().size(); ++page)
+    {
+        if (named(pages()[page]))
+            found.push_back(page);
+    }
+    return found;
+}
+
+std::string pageName(std::size_t page)
+{
+    return zuq::str::toUtf8(pages()[page].name);
+}
+
+int runSoak(ProvingMode const& mode, std::vector<std::size_t> const& chosen, GalleryWindow& window,
+            std::function<int()> const& runMessageLoop)
 {
     AssertionLog log;
-    window.showPage(0);
+    window.showPage(chosen.front());
     Monkey monkey(window.hwnd(), window.pageList(), mode.seed, mode.count);
     if (!monkey.start())
         return 1;
@@ -84,7 +116,10 @@ int runSoak(ProvingMode const& mode, GalleryWindow& window, std::function<int()>
     SoakReport const report = monkey.finish();
 
     std::ofstream out(mode.report);
-    out << "seed " << mode.seed << ": " << report.events << " of " << mode.count << " events\n";
+    out << "seed " << mode.seed << ": " << report.events << " of " << mode.count << " events on";
+    for (std::size_t const page : chosen)
+        out << " \"" << pageName(page) << "\"";
+    out << "\n";
     out << "last event: " << report.lastEvent << "\n";
     if (report.hung)
         out << "the gallery stopped answering\n";
@@ -94,35 +129,46 @@ int runSoak(ProvingMode const& mode, GalleryWindow& window, std::function<int()>
     return passed ? 0 : 1;
 }
 
-int runCycles(ProvingMode const& mode, GalleryWindow& window)
+// Opens and closes `page` `times` times; answers how many static controls
+// with a font its openings held in all.
+std::size_t openAndClose(GalleryWindow& window, std::size_t page, int times)
+{
+    std::size_t statics = 0;
+    for (int i = 0; i < times; ++i)
+    {
+        window.showPage(page);
+        pumpMessages();
+        statics += countStaticControlsWithFont(window.page());
+    }
+    // The page's last opening is closed too.
+    window.showNoPage();
+    pumpMessages();
+    return statics;
+}
+
+int runCycles(ProvingMode const& mode, std::vector<std::size_t> const& chosen, GalleryWindow& window)
 {
     AssertionLog log;
     std::ofstream out(mode.report);
+    std::size_t const bytesPerStatic = measureStaticControlGrowth(window.hwnd());
+    out << "the system's static control keeps " << bytesPerStatic << " heap bytes a window given a font\n";
     bool passed = true;
-    auto openAndClose = [&window](std::size_t page, int times)
+    for (std::size_t const page : chosen)
     {
-        for (int i = 0; i < times; ++i)
-        {
-            window.showPage(page);
-            pumpMessages();
-        }
-        // The page's last opening is closed too.
-        window.showNoPage();
-        pumpMessages();
-    };
-    for (std::size_t page = 0; page < pages().size(); ++page)
-    {
-        openAndClose(page, s_warmUpCycles);
+        openAndClose(window, page, s_warmUpCycles);
         ResourceCount const before = countResources();
-        openAndClose(page, mode.count);
+        std::size_t const statics = openAndClose(window, page, mode.count);
         ResourceCount const after = countResources();
-        long long const heapGrowth =
+        auto const heapGrowth =
             static_cast<long long>(after.heapBytes) - static_cast<long long>(before.heapBytes);
+        auto const systemGrowth = static_cast<long long>(statics * bytesPerStatic);
+        long long const ownGrowth = heapGrowth - systemGrowth;
         bool const flat = after.gdiObjects <= before.gdiObjects && after.windows <= before.windows &&
-                          heapGrowth <= static_cast<long long>(s_heapSlackBytesPerOpening) * mode.count;
-        out << std::string(pages()[page].name, pages()[page].name + wcslen(pages()[page].name)) << ": "
-            << before.describe() << " -> " << after.describe() << " (heap " << heapGrowth / mode.count
-            << " bytes an opening)" << (flat ? "" : "  NOT FLAT") << "\n";
+                          ownGrowth <= s_heapSlackBytes;
+        out << pageName(page) << ": " << before.describe() << " -> " << after.describe() << " (heap "
+            << heapGrowth / mode.count << " bytes an opening, " << systemGrowth / mode.count
+            << " of them kept by the system's static controls; " << ownGrowth << " bytes of ours in all)"
+            << (flat ? "" : "  NOT FLAT") << "\n";
         passed = passed && flat;
     }
     writeAssertions(out, log);
@@ -135,23 +181,39 @@ int runCycles(ProvingMode const& mode, GalleryWindow& window)
 
 std::optional<ProvingMode> provingModeFrom(std::vector<std::wstring> const& arguments)
 {
+    std::optional<ProvingMode> mode;
+    std::vector<std::wstring> pageNames;
     for (std::size_t i = 0; i < arguments.size(); ++i)
     {
         if (arguments[i] == L"--soak" && i + 3 < arguments.size())
-            return ProvingMode{ProvingMode::Kind::soak, static_cast<unsigned>(std::stoul(arguments[i + 1])),
+            mode = ProvingMode{ProvingMode::Kind::soak, static_cast<unsigned>(std::stoul(arguments[i + 1])),
                                std::stoi(arguments[i + 2]), arguments[i + 3]};
-        if (arguments[i] == L"--cycle" && i + 2 < arguments.size())
-            return ProvingMode{ProvingMode::Kind::cycle, 0, std::stoi(arguments[i + 1]), arguments[i + 2]};
+        else if (arguments[i] == L"--cycle" && i + 2 < arguments.size())
+            mode = ProvingMode{ProvingMode::Kind::cycle, 0, std::stoi(arguments[i + 1]), arguments[i + 2]};
+        else if (arguments[i] == L"--pages" && i + 1 < arguments.size())
+        {
+            for (auto&& name : std::views::split(arguments[i + 1], L','))
+                pageNames.emplace_back(name.begin(), name.end());
+        }
     }
-    return std::nullopt;
+    if (mode)
+        mode->pageNames = std::move(pageNames);
+    return mode;
 }
 
 int runProvingMode(ProvingMode const& mode, GalleryWindow& window, std::function<int()> const& runMessageLoop)
 {
+    auto const chosen = findPages(mode.pageNames);
+    if (!chosen)
+    {
+        std::ofstream(mode.report) << "a page named in --pages does not exist\nfailed\n";
+        return 1;
+    }
+    window.keepToPages(*chosen);
     ShowWindow(window.hwnd(), SW_SHOWNORMAL);
     UpdateWindow(window.hwnd());
-    return mode.kind == ProvingMode::Kind::soak ? runSoak(mode, window, runMessageLoop)
-                                                : runCycles(mode, window);
+    return mode.kind == ProvingMode::Kind::soak ? runSoak(mode, *chosen, window, runMessageLoop)
+                                                : runCycles(mode, *chosen, window);
 }
 
 } // namespace zuq::gallery
