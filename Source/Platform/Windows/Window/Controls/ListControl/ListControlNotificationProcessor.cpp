@@ -283,9 +283,7 @@ std::optional<LRESULT> ListControlNotificationProcessor::onItemChanged(NMLISTVIE
     }
     auto const position = static_cast<std::size_t>(std::max(0, change.iItem));
     zuq::ui::ListControl::ItemInfo info;
-    // Only report views sort: the positions of an image view are its rows.
-    info.row = list->listInterface()->isUsingReportStyle() ? list->getUnsortedItemIndexFromSorted(position)
-                                                           : position;
+    info.row = list->getUnsortedItemIndexFromSorted(position);
     if (!ListControlImpl::isSelectInProgress())
         if (auto const column = columnUnderCursor(sender))
         {
