@@ -4,6 +4,7 @@
 #include "Rows.h"
 #include "Timing.h"
 
+#include "Core/String/String.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlNotificationProcessor.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
@@ -46,14 +47,23 @@ std::vector<std::array<std::string, s_columns>> const& table()
 
 HWND s_bareList = nullptr;
 
-// Answers the bare list's texts itself; the library's through its processor.
+std::string columnName(std::uint64_t column)
+{
+    return "C" + std::to_string(column);
+}
+
+// Answers the bare list's texts itself and leaves the rest of its
+// notifications (one for each row inserted or deleted) to Windows, as a
+// bare program does; the library's go through its processor.
 LRESULT CALLBACK parentProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_NOTIFY)
         return DefWindowProcW(hwnd, message, wParam, lParam);
     auto& header = *reinterpret_cast<NMHDR*>(lParam);
-    if (header.hwndFrom == s_bareList && header.code == LVN_GETDISPINFOW)
+    if (header.hwndFrom == s_bareList)
     {
+        if (header.code != LVN_GETDISPINFOW)
+            return DefWindowProcW(hwnd, message, wParam, lParam);
         auto& item = reinterpret_cast<NMLVDISPINFOW&>(header).item;
         if (item.mask & LVIF_TEXT)
         {
@@ -85,20 +95,23 @@ public:
                                    500, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         m_libraryHwnd = makeListView(0);
         s_bareList = makeListView(350);
-        for (std::size_t column = 0; column < s_columns; ++column)
-        {
-            LVCOLUMNW entry{};
-            entry.mask = LVCF_WIDTH;
-            entry.cx = 80;
-            ListView_InsertColumn(s_bareList, static_cast<int>(column), &entry);
-        }
         m_list = std::make_shared<ui::ListControl>();
         m_list->attach(platform::windows::WindowHandle(m_libraryHwnd), true);
-        m_list->columnNameEvent.add([](auto&, std::uint64_t column) { return "C" + std::to_string(column); });
+        m_list->columnNameEvent.add([](auto&, std::uint64_t column) { return columnName(column); });
         m_list->itemTextEvent.add(
             [](auto&, ui::ListControl::ItemInfo const& info)
             { return info.row < s_rows ? table()[info.row][info.column] : std::string(); });
         control().setColumnCount(s_columns, false, nullptr);
+        // The bare list gets the same columns: names and widths.
+        for (std::size_t column = 0; column < s_columns; ++column)
+        {
+            auto name = str::toUtf16(columnName(column));
+            LVCOLUMNW entry{};
+            entry.mask = LVCF_WIDTH | LVCF_TEXT;
+            entry.cx = ListView_GetColumnWidth(m_libraryHwnd, static_cast<int>(column));
+            entry.pszText = name.data();
+            ListView_InsertColumn(s_bareList, static_cast<int>(column), &entry);
+        }
     }
     ~Stage()
     {
@@ -179,23 +192,48 @@ int CALLBACK bareCompare(LPARAM item1, LPARAM item2, LPARAM)
     return ListControlImpl::compareTexts(text1, text2);
 }
 
+// The list view grows its item array row by row (it ignores LVM_SETITEMCOUNT
+// without LVS_OWNERDATA), and under Wine what that costs depends on the
+// state of the heap: in a fresh stage the list filled first often takes
+// twice as long as the one filled second, whichever it is. So each side
+// fills first once and second once, and its two times are averaged.
 Measurement runSetItemCount()
 {
-    Stage stage;
     Measurement m;
-    m.libraryMs = millisecondsOf(
-        [&]
+    m.sameResult = true;
+    for (bool const libraryFirst : {true, false})
+    {
+        Stage stage;
+        auto const fillLibrary = [&]
         {
-            stage.control().setItemCount(s_rows, 0);
-            Stage::paint(stage.libraryList());
-        });
-    m.bareMs = millisecondsOf(
-        [&]
+            return millisecondsOf(
+                [&]
+                {
+                    stage.control().setItemCount(s_rows, 0);
+                    Stage::paint(stage.libraryList());
+                });
+        };
+        auto const fillBare = []
         {
-            Stage::fillBare(s_bareList, s_rows);
-            Stage::paint(s_bareList);
-        });
-    m.sameResult = Stage::itemData(stage.libraryList()) == Stage::itemData(s_bareList);
+            return millisecondsOf(
+                []
+                {
+                    Stage::fillBare(s_bareList, s_rows);
+                    Stage::paint(s_bareList);
+                });
+        };
+        if (libraryFirst)
+        {
+            m.libraryMs += fillLibrary() / 2;
+            m.bareMs += fillBare() / 2;
+        }
+        else
+        {
+            m.bareMs += fillBare() / 2;
+            m.libraryMs += fillLibrary() / 2;
+        }
+        m.sameResult = m.sameResult && Stage::itemData(stage.libraryList()) == Stage::itemData(s_bareList);
+    }
     return m;
 }
 

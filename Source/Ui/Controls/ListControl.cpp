@@ -253,9 +253,9 @@ std::size_t ListControl::getUnsortedItemIndexFromSorted(std::size_t position) co
     auto* list = listInterface();
     if (!assert::check(list != nullptr, noInterface))
         return position;
-    if (!assert::check(list->isUsingReportStyle(), "Only applies to report style controls."))
-        return position;
-    return list->getUnsortedItemIndexFromSorted(position);
+    // Only report views sort; the items of an image view carry no row of
+    // their own, so their positions are their rows.
+    return list->isUsingReportStyle() ? list->getUnsortedItemIndexFromSorted(position) : position;
 }
 
 ListControl::ItemStyle ListControl::getItemStyle(ItemInfo const& info) const

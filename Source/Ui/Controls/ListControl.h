@@ -135,6 +135,7 @@ public:
     bool isUsingReportStyle() const;
     bool isVirtual() const;
     bool doesSortedRowIndexCorrespondToEmptyRecord(std::size_t position) const;
+    // Any view: the position itself outside report views, which never sort.
     std::size_t getUnsortedItemIndexFromSorted(std::size_t position) const;
     bool isImageViewControl() const;
     std::size_t getNumberOfColumnsEditableViaComboBox() const;

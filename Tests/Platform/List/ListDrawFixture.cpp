@@ -83,8 +83,26 @@ void ListDrawTest::TearDown()
 void ListDrawTest::makeList(std::size_t columns, std::size_t rows, bool emptyRecord, int columnWidth)
 {
     fillCells(cells, rows, columns);
-    auto const words = listDialogTemplate(s_listId, WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED |
-                                                        LVS_SHOWSELALWAYS);
+    makeDialog(LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS);
+    if (m_list == nullptr)
+        return;
+    addCellTexts(*m_list, cells);
+    control().setEmptyRecordAtEnd(emptyRecord);
+    control().setColumnCount(columns, false, nullptr);
+    for (std::size_t column = 0; column < columns; ++column)
+        control().setColumnWidthInPixels(column, static_cast<std::size_t>(columnWidth));
+    control().setItemCount(rows, 0);
+    repaint();
+}
+
+void ListDrawTest::makeIconList()
+{
+    makeDialog(LVS_ICON | LVS_SHOWSELALWAYS);
+}
+
+void ListDrawTest::makeDialog(DWORD listStyle)
+{
+    auto const words = listDialogTemplate(s_listId, WS_CHILD | WS_VISIBLE | listStyle);
     m_dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                           reinterpret_cast<DLGTEMPLATE const*>(words.data()), hostWindow(),
                                           &zuq::platform::windows::DialogCallback::iDialogCb, 0);
@@ -97,13 +115,6 @@ void ListDrawTest::makeList(std::size_t columns, std::size_t rows, bool emptyRec
     m_uiDialog->attach(zuq::platform::windows::WindowHandle(m_dialog), false);
     m_list = m_uiDialog->findControl<zuq::ui::ListControl>(s_listId);
     ASSERT_NE(m_list, nullptr);
-    addCellTexts(*m_list, cells);
-    control().setEmptyRecordAtEnd(emptyRecord);
-    control().setColumnCount(columns, false, nullptr);
-    for (std::size_t column = 0; column < columns; ++column)
-        control().setColumnWidthInPixels(column, static_cast<std::size_t>(columnWidth));
-    control().setItemCount(rows, 0);
-    repaint();
 }
 
 void ListDrawTest::repaint() const

@@ -22,6 +22,9 @@ protected:
     void TearDown() override;
 
     void makeList(std::size_t columns, std::size_t rows, bool emptyRecord = false, int columnWidth = 120);
+    // A list view in icon view from its creation on, as a host makes an
+    // image view; no columns, no rows.
+    void makeIconList();
     zuq::ui::ListControl& list() { return *m_list; }
     zuq::ui::ListControlInterface& control() { return *m_list->listInterface(); }
     HWND listHwnd() const { return m_listHwnd; }
@@ -37,6 +40,8 @@ protected:
     std::vector<std::vector<std::string>> cells;
 
 private:
+    void makeDialog(DWORD listStyle);
+
     HWND m_dialog = nullptr;
     HWND m_listHwnd = nullptr;
     std::shared_ptr<zuq::ui::Dialog> m_uiDialog;

@@ -7,6 +7,8 @@
 #include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
 
 #include <filesystem>
+#include <optional>
+#include <set>
 
 namespace zuq::test
 {
@@ -17,6 +19,7 @@ using zuq::platform::windows::ListControlImageViewData;
 using zuq::platform::windows::ListControlImpl;
 using zuq::ui::ListControlImageElem;
 using zuq::ui::ListControlImageFileNameElem;
+using ItemInfo = zuq::ui::ListControl::ItemInfo;
 
 constexpr COLORREF s_red = RGB(255, 0, 0);
 constexpr COLORREF s_green = RGB(0, 160, 0);
@@ -191,6 +194,43 @@ TEST_F(ListImageViewTest, TheBorderFramesEachImage)
     control().clearImageBorder();
     repaint();
     EXPECT_EQ(countPixels(icon, [](COLORREF c) { return c == RGB(0, 0, 255); }), 0);
+}
+
+// A host makes its image view in icon view from the start: the list view
+// asks for each item's label, draws the frames and reports a click on an
+// image, and each names the item's position as its row, with no assertion.
+TEST_F(ListImageViewTest, AnImageViewMadeSoFromTheStartNamesItsPositionsAsRows)
+{
+    makeIconList();
+    for (int i = 0; i < 5; ++i)
+        images.push_back(solidImage(s_green, s_size.width, s_size.height));
+    std::vector<std::size_t> labelled;
+    list().itemTextEvent.add(
+        [&labelled](auto&, ItemInfo const& info)
+        {
+            labelled.push_back(info.row);
+            return "tile " + std::to_string(info.row);
+        });
+    std::optional<ItemInfo> selected;
+    list().itemSelectedEvent.add([&selected](auto&, ItemInfo const& info) { selected = info; });
+    ASSERT_FALSE(control().isUsingReportStyle());
+    control().setImageList(elements(), s_size);
+    control().setImageBorderColour(zuq::attr::Colour(0, 0, 255));
+    repaint();
+    EXPECT_EQ(std::set<std::size_t>(labelled.begin(), labelled.end()),
+              (std::set<std::size_t>{0, 1, 2, 3, 4}));
+    wchar_t label[16] = {};
+    ListView_GetItemText(listHwnd(), 3, 0, label, 16);
+    EXPECT_STREQ(label, L"tile 3");
+
+    RECT icon{};
+    ListView_GetItemRect(listHwnd(), 2, &icon, LVIR_ICON);
+    click(listHwnd(), {(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2});
+    ASSERT_TRUE(waitFor([&selected] { return selected.has_value(); }));
+    EXPECT_EQ(selected->row, 2u);
+    EXPECT_FALSE(selected->emptyRecord);
+    list().itemTextEvent.clear();
+    list().itemSelectedEvent.clear();
 }
 
 TEST_F(ListImageViewTest, InsertingOneImageIsNotBuilt)

@@ -97,10 +97,13 @@ ListControlNotificationProcessor::getListControlLabelEditer(zuq::ui::LabelEditSt
 void ListControlNotificationProcessor::labelEditHorizontalScrollCheck(NMHDR& header)
 {
     // A factory that was not started, or that keeps an editer of its own
-    // for lists, has no repair to make.
-    if (classOf(header.hwndFrom) != WindowClass::listControl)
+    // for lists, has no repair to make. Every notification of every list
+    // passes here (one for each row a bulk fill inserts), so the sender's
+    // class is asked only while a repair is pending.
+    auto* const editer = ListControlLabelEditer::find();
+    if (editer == nullptr || !editer->hasAnyScrollRepairPending())
         return;
-    if (auto* const editer = ListControlLabelEditer::find())
+    if (classOf(header.hwndFrom) == WindowClass::listControl)
         editer->onListControlNotificationMessage(header);
 }
 
@@ -283,9 +286,7 @@ std::optional<LRESULT> ListControlNotificationProcessor::onItemChanged(NMLISTVIE
     }
     auto const position = static_cast<std::size_t>(std::max(0, change.iItem));
     zuq::ui::ListControl::ItemInfo info;
-    // Only report views sort: the positions of an image view are its rows.
-    info.row = list->listInterface()->isUsingReportStyle() ? list->getUnsortedItemIndexFromSorted(position)
-                                                           : position;
+    info.row = list->getUnsortedItemIndexFromSorted(position);
     if (!ListControlImpl::isSelectInProgress())
         if (auto const column = columnUnderCursor(sender))
         {

@@ -88,6 +88,8 @@ public:
     void onListControlNotificationMessage(NMHDR& header);
     // A repair is pending for `list` (its saved scroll amount is not 0).
     bool hasScrollRepairPending(HWND list) const;
+    // A repair is pending for some list.
+    bool hasAnyScrollRepairPending() const { return m_savedScroll != 0; }
     // The user scrolled `list` sideways: where it is now is where it stays.
     void dropScrollRepair(HWND list);
 
