@@ -192,11 +192,11 @@ int CALLBACK bareCompare(LPARAM item1, LPARAM item2, LPARAM)
     return ListControlImpl::compareTexts(text1, text2);
 }
 
-// The list view grows its item array row by row (it ignores LVM_SETITEMCOUNT
-// without LVS_OWNERDATA), and under Wine what that costs depends on the
-// state of the heap: in a fresh stage the list filled first often takes
-// twice as long as the one filled second, whichever it is. So each side
-// fills first once and second once, and its two times are averaged.
+// Wine ignores LVM_SETITEMCOUNT without LVS_OWNERDATA, so nothing is
+// reserved and what the inserts cost depends on the state of the heap: in
+// a fresh stage the list filled first often takes twice the CPU time of the
+// one filled second, whichever it is. So each side fills first once and
+// second once, and its two times are averaged.
 Measurement runSetItemCount()
 {
     Measurement m;
