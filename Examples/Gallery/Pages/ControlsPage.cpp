@@ -154,7 +154,7 @@ void addTextControls(PageState& page, HWND hwnd, ShowEvent const& show)
                                    { show("edit box: \"" + text + "\""); });
     }
     if (auto picker =
-            make<zuq::ui::DateTimePicker>(page, hwnd, "DateTimePicker", 0, {220, 210, 160, 26}, 109))
+            make<zuq::ui::DateTimePicker>(page, hwnd, "DateTimePicker", 0, {220, 210, 160, 23}, 109))
     {
         std::tm noon{};
         noon.tm_year = 2026 - 1900;
