@@ -1,7 +1,7 @@
 #include "GalleryWindow.h"
 
-#include "Pages/PageList.h"
 #include "Pages/Layout.h"
+#include "Pages/PageList.h"
 #include "Screenshot.h"
 
 #include "Core/String/String.h"

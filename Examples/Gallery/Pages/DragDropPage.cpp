@@ -1,8 +1,8 @@
 #include "Pages/DragDropPage.h"
 
 #include "Pages/DragDropPageModel.h"
-#include "Pages/PageWindow.h"
 #include "Pages/Layout.h"
+#include "Pages/PageWindow.h"
 
 #include "Core/String/String.h"
 #include "Platform/Windows/Utility/ExceptionGuard.h"

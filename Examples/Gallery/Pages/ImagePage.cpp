@@ -1,6 +1,6 @@
 #include "ImagePage.h"
-#include "Pages/PageWindow.h"
 #include "Pages/Layout.h"
+#include "Pages/PageWindow.h"
 
 #include "Core/Attributes/Colour.h"
 #include "Core/Image/Image.h"

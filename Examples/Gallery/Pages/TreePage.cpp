@@ -1,6 +1,6 @@
 #include "TreePage.h"
-#include "Pages/PageWindow.h"
 #include "Pages/Layout.h"
+#include "Pages/PageWindow.h"
 
 #include "Core/Node/NodeInterface.h"
 #include "Platform/Windows/Utility/ExceptionGuard.h"
