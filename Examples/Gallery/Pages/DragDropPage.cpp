@@ -129,6 +129,8 @@ PageState* stateOf(HWND page)
 constexpr int s_upperLabelTop = 10;
 constexpr int s_lowerLabelTop = 280;
 constexpr int s_labelGap = 4;
+constexpr int s_rightColumnLeft = 410;
+constexpr int s_rightEdge = 780;
 
 int labelLineHeight(HWND page)
 {
@@ -243,6 +245,12 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
     int const line = labelLineHeight(page);
     int const upperTop = scaled(s_upperLabelTop) + line;
     int const lowerTop = scaled(s_lowerLabelTop) + line;
+    // The right-hand controls end inside the page when the screen is too
+    // narrow for the whole layout at its DPI.
+    RECT area{};
+    GetClientRect(page, &area);
+    int const right =
+        std::max(scaled(s_rightColumnLeft), std::min(scaled(s_rightEdge), int(area.right) - scaled(10)));
 
     HWND const list = makeChild(page, instance, WC_LISTVIEWW, LVS_REPORT | LVS_SHOWSELALWAYS,
                                 {scaled(10), upperTop, scaled(400), scaled(270)}, RowList);
@@ -284,7 +292,7 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
     }
     HWND const tree = makeChild(page, instance, WC_TREEVIEWW,
                                 TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-                                {scaled(410), upperTop, scaled(780), scaled(270)}, NodeTree);
+                                {scaled(s_rightColumnLeft), upperTop, right, scaled(270)}, NodeTree);
     state.tree->attach(zuq::platform::windows::WindowHandle(tree), true);
     state.tree->setRootNode(&state.shelves);
     state.tree->nodeTextEvent.add(
@@ -318,7 +326,7 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
 
     state.areaHwnd =
         makeChild(page, instance, L"Edit", ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOHSCROLL,
-                  {scaled(410), lowerTop, scaled(780), scaled(500)}, FileArea);
+                  {scaled(s_rightColumnLeft), lowerTop, right, scaled(500)}, FileArea);
     state.area->setInterface(
         std::make_unique<zuq::platform::windows::DialogControl<zuq::platform::windows::Window>>());
     state.area->attach(zuq::platform::windows::WindowHandle(state.areaHwnd), true);
@@ -364,10 +372,10 @@ void paintLabels(HWND page)
         int x, y;
         wchar_t const* text;
     };
-    for (Label const& label :
-         {Label{10, s_upperLabelTop, L"Rows, sorted by Order: drag to reorder"},
-          Label{410, s_upperLabelTop, L"Tree: drag nodes to move them"},
-          Label{10, s_lowerLabelTop, L"List box: drag items"}, Label{410, s_lowerLabelTop, L"Files"}})
+    for (Label const& label : {Label{10, s_upperLabelTop, L"Rows, sorted by Order: drag to reorder"},
+                               Label{s_rightColumnLeft, s_upperLabelTop, L"Tree: drag nodes to move them"},
+                               Label{10, s_lowerLabelTop, L"List box: drag items"},
+                               Label{s_rightColumnLeft, s_lowerLabelTop, L"Files"}})
         TextOutW(dc, scaled(label.x), scaled(label.y), label.text, static_cast<int>(wcslen(label.text)));
     SelectObject(dc, previous);
     EndPaint(page, &paint);
