@@ -1,5 +1,6 @@
 #include "GalleryWindow.h"
 
+#include "Pages/Layout.h"
 #include "Pages/PageList.h"
 #include "Screenshot.h"
 
@@ -16,14 +17,16 @@ namespace
 {
 
 constexpr wchar_t s_className[] = L"ZuqGallery";
+constexpr wchar_t s_pageAreaClassName[] = L"ZuqGalleryPageArea";
+// Lengths at 96 DPI; the window scales them to the screen's.
 constexpr int s_listWidth = 150;
-constexpr int s_statusHeight = 24;
+constexpr int s_statusPadding = 6;
 constexpr int s_margin = 8;
 constexpr int s_pageListId = 1;
 constexpr int s_windowWidth = 980;
 constexpr int s_windowHeight = 680;
 
-void registerClass(HINSTANCE instance, WNDPROC procedure)
+void registerClass(HINSTANCE instance, wchar_t const* name, WNDPROC procedure)
 {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
@@ -31,8 +34,30 @@ void registerClass(HINSTANCE instance, WNDPROC procedure)
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = s_className;
+    wc.lpszClassName = name;
     RegisterClassExW(&wc);
+}
+
+// The area a page fills: the page, its only child, takes every size of it,
+// so that a page is made at its final size and follows the window's.
+LRESULT CALLBACK pageAreaProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SIZE)
+    {
+        if (HWND const page = GetWindow(hwnd, GW_CHILD); page != nullptr)
+            MoveWindow(page, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// The window's size at this DPI, within the work area of the screen.
+SIZE initialWindowSize()
+{
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return {std::min<LONG>(scaled(s_windowWidth), work.right - work.left),
+            std::min<LONG>(scaled(s_windowHeight), work.bottom - work.top)};
 }
 
 } // namespace
@@ -40,14 +65,16 @@ void registerClass(HINSTANCE instance, WNDPROC procedure)
 GalleryWindow::GalleryWindow(HINSTANCE instance)
     : m_instance(instance)
 {
-    registerClass(instance, &GalleryWindow::windowProcedure);
+    registerClass(instance, s_className, &GalleryWindow::windowProcedure);
+    registerClass(instance, s_pageAreaClassName, &pageAreaProcedure);
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
     m_font = CreateFontIndirectW(&metrics.lfMessageFont);
+    SIZE const size = initialWindowSize();
     m_hwnd =
         CreateWindowExW(0, s_className, L"Zuq Gallery", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                        CW_USEDEFAULT, s_windowWidth, s_windowHeight, nullptr, nullptr, instance, this);
+                        CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this);
 }
 
 GalleryWindow::~GalleryWindow()
@@ -94,8 +121,11 @@ void GalleryWindow::onCreate()
                                  0, 0, m_hwnd, reinterpret_cast<HMENU>(s_pageListId), m_instance, nullptr);
     m_status = CreateWindowExW(0, WC_STATICW, L"Pick a page.", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP, 0,
                                0, 0, 0, m_hwnd, nullptr, m_instance, nullptr);
+    m_pageArea = CreateWindowExW(0, s_pageAreaClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                                 0, 0, m_hwnd, nullptr, m_instance, nullptr);
     for (HWND child : {m_pageList, m_status})
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+    m_statusHeight = textHeightOf(m_status, m_font) + scaled(s_statusPadding);
     for (std::size_t index = 0; index < pages().size(); ++index)
     {
         auto const row =
@@ -129,13 +159,13 @@ void GalleryWindow::onSize()
 {
     RECT client{};
     GetClientRect(m_hwnd, &client);
-    int const bodyHeight = client.bottom - s_statusHeight - 2 * s_margin;
-    MoveWindow(m_pageList, s_margin, s_margin, s_listWidth, bodyHeight, TRUE);
-    MoveWindow(m_status, s_margin, client.bottom - s_statusHeight, client.right - 2 * s_margin,
-               s_statusHeight - 4, TRUE);
-    if (m_page != nullptr)
-        MoveWindow(m_page, s_listWidth + 2 * s_margin, s_margin, client.right - s_listWidth - 3 * s_margin,
-                   bodyHeight, TRUE);
+    int const margin = scaled(s_margin), listWidth = scaled(s_listWidth);
+    int const bodyHeight = std::max(0, int(client.bottom) - m_statusHeight - 2 * margin);
+    MoveWindow(m_pageList, margin, margin, listWidth, bodyHeight, TRUE);
+    MoveWindow(m_status, margin, client.bottom - m_statusHeight - margin / 2,
+               std::max(0, int(client.right) - 2 * margin), m_statusHeight, TRUE);
+    MoveWindow(m_pageArea, listWidth + 2 * margin, margin,
+               std::max(0, int(client.right) - listWidth - 3 * margin), bodyHeight, TRUE);
 }
 
 void GalleryWindow::onCommand(WPARAM wParam)
@@ -155,10 +185,15 @@ void GalleryWindow::showPage(std::size_t index)
         DestroyWindow(std::exchange(m_page, nullptr));
     SendMessageW(m_pageList, LB_SETCURSEL, static_cast<WPARAM>(findRow(index)), 0);
     showEvent(std::string("Showing the ") + zuq::str::toUtf8(pages()[index].name) + " page.");
-    m_page = pages()[index].create(m_hwnd, m_instance, [this](std::string const& line) { showEvent(line); });
-    onSize();
-    if (m_page != nullptr)
-        ShowWindow(m_page, SW_SHOW);
+    // Made inside the page area, a page starts at its final size.
+    m_page =
+        pages()[index].create(m_pageArea, m_instance, [this](std::string const& line) { showEvent(line); });
+    if (m_page == nullptr)
+        return;
+    RECT area{};
+    GetClientRect(m_pageArea, &area);
+    MoveWindow(m_page, 0, 0, area.right, area.bottom, TRUE);
+    ShowWindow(m_page, SW_SHOW);
 }
 
 void GalleryWindow::showNoPage()

@@ -46,7 +46,9 @@ private:
     HWND m_hwnd = nullptr;
     HWND m_pageList = nullptr;
     HWND m_status = nullptr;
+    HWND m_pageArea = nullptr;
     HWND m_page = nullptr;
+    int m_statusHeight = 0;
     HFONT m_font = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "Pages/ControlsPage.h"
 
 #include "GalleryFactory.h"
+#include "Pages/Layout.h"
 
 #include "Core/Image/Image.h"
 
@@ -42,11 +43,15 @@ constexpr unsigned s_visible = Flags::visible | Flags::tabStop;
 constexpr unsigned s_dropDownList = 1; // class style of a drop-down list combo box
 constexpr unsigned s_multiLine = 8;    // class style of a multi-line edit box
 
-// An empty child dialog: no menu, class or title after the header.
+// An empty child dialog: no menu, class or title after the header, and the
+// dialog font, which Windows sizes for the screen's DPI; the controls take
+// their default font from it.
 struct EmptyDialogTemplate
 {
     DLGTEMPLATE header;
     WORD menu = 0, windowClass = 0, title = 0;
+    WORD pointSize = 8;
+    wchar_t face[13] = L"MS Shell Dlg";
 };
 
 struct PageState
@@ -69,7 +74,11 @@ std::shared_ptr<T> make(PageState& page, HWND parent, char const* className, uns
     auto control = std::make_shared<T>();
     WindowHandle const parentHandle(parent);
     control->setOwner(page.dialog);
-    if (!control->create(&parentHandle, className, s_visible, classStyle, placement, id))
+    // Placements are written at 96 DPI.
+    zuq::ui::WindowPlacement const place{scaled(placement.x), scaled(placement.y),
+                                         static_cast<unsigned>(scaled(static_cast<int>(placement.width))),
+                                         static_cast<unsigned>(scaled(static_cast<int>(placement.height)))};
+    if (!control->create(&parentHandle, className, s_visible, classStyle, place, id))
         return nullptr;
     if (!text.empty())
         control->getInterface().setText(text);
@@ -145,7 +154,7 @@ void addTextControls(PageState& page, HWND hwnd, ShowEvent const& show)
                                    { show("edit box: \"" + text + "\""); });
     }
     if (auto picker =
-            make<zuq::ui::DateTimePicker>(page, hwnd, "DateTimePicker", 0, {220, 210, 160, 26}, 109))
+            make<zuq::ui::DateTimePicker>(page, hwnd, "DateTimePicker", 0, {220, 210, 160, 23}, 109))
     {
         std::tm noon{};
         noon.tm_year = 2026 - 1900;
@@ -210,7 +219,7 @@ void addDrawnAndRangeControls(PageState& page, HWND hwnd, ShowEvent const& show)
     constexpr int ownerDrawId = 116;
     // The owner-draw window takes the place of a placeholder the dialog knows.
     HWND const placeholder =
-        CreateWindowExW(0, WC_STATICW, L"", WS_CHILD, 460, 10, 170, 60, hwnd,
+        CreateWindowExW(0, WC_STATICW, L"", WS_CHILD, scaled(460), scaled(10), scaled(170), scaled(60), hwnd,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ownerDrawId)), nullptr, nullptr);
     page.dialog->addDialogControl(WindowHandle(placeholder));
     auto drawn = std::make_shared<zuq::ui::OwnerDrawControl>();
@@ -219,8 +228,9 @@ void addDrawnAndRangeControls(PageState& page, HWND hwnd, ShowEvent const& show)
         drawn->paintEvent.add(
             [](auto&, zuq::ui::DeviceContext& dc)
             {
-                dc.drawFilledRectangle({250, 235, 200}, {8, 162, 8, 52});
-                dc.drawOutlinedRectangle({120, 90, 40}, {8, 162, 8, 52});
+                zuq::ui::Rectangle const box{scaled(8), scaled(162), scaled(8), scaled(52)};
+                dc.drawFilledRectangle({250, 235, 200}, box);
+                dc.drawOutlinedRectangle({120, 90, 40}, box);
                 return true;
             });
         drawn->getInterface().show(true);
@@ -248,7 +258,7 @@ HWND createControlsPage(HWND parent, HINSTANCE instance, ShowEvent showEvent)
     page.dialog = std::make_shared<zuq::ui::Dialog>();
     galleryFactory().announceDialog(page.dialog);
     EmptyDialogTemplate dialogTemplate{};
-    dialogTemplate.header.style = WS_CHILD | WS_VISIBLE | DS_CONTROL;
+    dialogTemplate.header.style = WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_SETFONT;
     HWND const hwnd = CreateDialogIndirectParamW(instance, &dialogTemplate.header, parent,
                                                  &zuq::platform::windows::DialogCallback::iDialogCb, 0);
     if (hwnd == nullptr)

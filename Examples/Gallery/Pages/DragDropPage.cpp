@@ -1,6 +1,7 @@
 #include "Pages/DragDropPage.h"
 
 #include "Pages/DragDropPageModel.h"
+#include "Pages/Layout.h"
 #include "Pages/PageWindow.h"
 
 #include "Core/String/String.h"
@@ -122,21 +123,18 @@ PageState* stateOf(HWND page)
     return reinterpret_cast<PageState*>(GetWindowLongPtrW(page, GWLP_USERDATA));
 }
 
-// The labels stand at these heights; each control starts one line of the
-// labels' font below its label, so that neither covers the other at any DPI.
+// The labels stand at these heights (at 96 DPI, like every length of the
+// page, scaled to the screen's); each control starts one line of the labels'
+// font below its label, so that neither covers the other at any DPI.
 constexpr int s_upperLabelTop = 10;
 constexpr int s_lowerLabelTop = 280;
 constexpr int s_labelGap = 4;
+constexpr int s_rightColumnLeft = 410;
+constexpr int s_rightEdge = 780;
 
 int labelLineHeight(HWND page)
 {
-    HDC const dc = GetDC(page);
-    HGDIOBJ const previous = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(page, dc);
-    return metrics.tmHeight + s_labelGap;
+    return textHeightOf(page, GetStockObject(DEFAULT_GUI_FONT)) + s_labelGap;
 }
 
 HWND makeChild(HWND page, HINSTANCE instance, wchar_t const* className, DWORD style, RECT place, ControlId id)
@@ -245,11 +243,17 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
     using Move = std::set<DropAction>;
     Move const moveOrCopy{DropAction::move, DropAction::copy};
     int const line = labelLineHeight(page);
-    int const upperTop = s_upperLabelTop + line;
-    int const lowerTop = s_lowerLabelTop + line;
+    int const upperTop = scaled(s_upperLabelTop) + line;
+    int const lowerTop = scaled(s_lowerLabelTop) + line;
+    // The right-hand controls end inside the page when the screen is too
+    // narrow for the whole layout at its DPI.
+    RECT area{};
+    GetClientRect(page, &area);
+    int const right =
+        std::max(scaled(s_rightColumnLeft), std::min(scaled(s_rightEdge), int(area.right) - scaled(10)));
 
     HWND const list = makeChild(page, instance, WC_LISTVIEWW, LVS_REPORT | LVS_SHOWSELALWAYS,
-                                {10, upperTop, 400, 270}, RowList);
+                                {scaled(10), upperTop, scaled(400), scaled(270)}, RowList);
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
     state.list->attach(zuq::platform::windows::WindowHandle(list), true);
     state.list->columnNameEvent.add([](auto&, std::uint64_t column)
@@ -288,7 +292,7 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
     }
     HWND const tree = makeChild(page, instance, WC_TREEVIEWW,
                                 TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-                                {410, upperTop, 780, 270}, NodeTree);
+                                {scaled(s_rightColumnLeft), upperTop, right, scaled(270)}, NodeTree);
     state.tree->attach(zuq::platform::windows::WindowHandle(tree), true);
     state.tree->setRootNode(&state.shelves);
     state.tree->nodeTextEvent.add(
@@ -309,7 +313,7 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
         0);
 
     HWND const box = makeChild(page, instance, L"ListBox", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
-                               {10, lowerTop, 400, 500}, ItemBox);
+                               {scaled(10), lowerTop, scaled(400), scaled(500)}, ItemBox);
     state.box->attach(zuq::platform::windows::WindowHandle(box), true);
     for (char const* item : {"Red", "Orange", "Yellow", "Green", "Blue", "Violet"})
         state.box->listBoxInterface()->addItem(item);
@@ -322,7 +326,7 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
 
     state.areaHwnd =
         makeChild(page, instance, L"Edit", ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOHSCROLL,
-                  {410, lowerTop, 780, 500}, FileArea);
+                  {scaled(s_rightColumnLeft), lowerTop, right, scaled(500)}, FileArea);
     state.area->setInterface(
         std::make_unique<zuq::platform::windows::DialogControl<zuq::platform::windows::Window>>());
     state.area->attach(zuq::platform::windows::WindowHandle(state.areaHwnd), true);
@@ -368,11 +372,11 @@ void paintLabels(HWND page)
         int x, y;
         wchar_t const* text;
     };
-    for (Label const& label :
-         {Label{10, s_upperLabelTop, L"Rows, sorted by Order: drag to reorder"},
-          Label{410, s_upperLabelTop, L"Tree: drag nodes to move them"},
-          Label{10, s_lowerLabelTop, L"List box: drag items"}, Label{410, s_lowerLabelTop, L"Files"}})
-        TextOutW(dc, label.x, label.y, label.text, static_cast<int>(wcslen(label.text)));
+    for (Label const& label : {Label{10, s_upperLabelTop, L"Rows, sorted by Order: drag to reorder"},
+                               Label{s_rightColumnLeft, s_upperLabelTop, L"Tree: drag nodes to move them"},
+                               Label{10, s_lowerLabelTop, L"List box: drag items"},
+                               Label{s_rightColumnLeft, s_lowerLabelTop, L"Files"}})
+        TextOutW(dc, scaled(label.x), scaled(label.y), label.text, static_cast<int>(wcslen(label.text)));
     SelectObject(dc, previous);
     EndPaint(page, &paint);
 }

@@ -1,4 +1,5 @@
 #include "ImagePage.h"
+#include "Pages/Layout.h"
 #include "Pages/PageWindow.h"
 
 #include "Core/Attributes/Colour.h"
@@ -25,10 +26,16 @@ using zuq::attr::Colour;
 using PlatformImage = zuq::platform::windows::Image;
 
 constexpr wchar_t s_className[] = L"ZuqGalleryImagePage";
+// Cells are laid out at 96 DPI and scaled to the screen's; the images keep
+// their pixels.
 constexpr int s_cellWidth = 150;
 constexpr int s_cellHeight = 130;
 constexpr int s_columns = 4;
 constexpr int s_labelHeight = 20;
+constexpr int s_inset = 10;
+constexpr int s_rotatedInset = 40;
+constexpr int s_frameInset = 2;
+constexpr int s_labelGap = 4;
 constexpr int s_side = 64;
 
 enum class Look
@@ -155,22 +162,29 @@ zuq::ui::DrawImageParams paramsFor(Picture const& picture, zuq::ui::Rectangle co
     zuq::ui::DrawImageParams params;
     params.image = &picture.image;
     params.attributes.boInterfaceCreate();
-    params.rectangle = {cell.left + 10, cell.left + 10 + s_side, cell.top + 10, cell.top + 10 + s_side};
+    using zuq::gallery::scaled;
+    int const inset = scaled(s_inset);
+    params.rectangle = {cell.left + inset, cell.left + inset + s_side, cell.top + inset,
+                        cell.top + inset + s_side};
     switch (picture.look)
     {
     case Look::rotated:
-        params.rectangle = {cell.left + 40, cell.left + 40 + s_side, cell.top + 10, cell.top + 10 + s_side};
+    {
+        int const left = cell.left + scaled(s_rotatedInset);
+        params.rectangle = {left, left + s_side, cell.top + inset, cell.top + inset + s_side};
         params.angle = -std::numbers::pi / 6;
         break;
+    }
     case Look::keyed:
         if (auto* attributes = params.attributes.pImageAttributesInterface())
             attributes->vTransparencySet(Colour(255, 200, 0), Colour(255, 200, 0));
         break;
     default: break;
     }
-    if (picture.image.iWidth() > static_cast<unsigned>(s_cellWidth - 20))
+    if (picture.image.iWidth() > static_cast<unsigned>(cell.right - cell.left - 2 * inset))
     {
-        params.rectangle = {cell.left + 10, cell.right - 10, cell.top + 10, cell.bottom - s_labelHeight - 10};
+        params.rectangle = {cell.left + inset, cell.right - inset, cell.top + inset,
+                            cell.bottom - scaled(s_labelHeight) - inset};
         params.alignmentOn = true;
         params.keepAspectRatio = true;
         params.scaleToRectangle = true;
@@ -184,7 +198,8 @@ zuq::ui::Rectangle cellOf(std::size_t index)
 {
     auto const column = static_cast<int>(index % s_columns);
     auto const row = static_cast<int>(index / s_columns);
-    return {column * s_cellWidth, (column + 1) * s_cellWidth, row * s_cellHeight, (row + 1) * s_cellHeight};
+    int const width = zuq::gallery::scaled(s_cellWidth), height = zuq::gallery::scaled(s_cellHeight);
+    return {column * width, (column + 1) * width, row * height, (row + 1) * height};
 }
 
 void paintPicture(zuq::platform::windows::DeviceContext const& dc, Picture const& picture,
@@ -198,11 +213,15 @@ void paintPicture(zuq::platform::windows::DeviceContext const& dc, Picture const
     }
     else
         dc.drawImage(params);
+    using zuq::gallery::scaled;
+    int const frame = scaled(s_frameInset);
     dc.drawOutlinedRectangle(Colour(160, 160, 160),
-                             {cell.left + 2, cell.right - 2, cell.top + 2, cell.bottom - 2});
+                             {cell.left + frame, cell.right - frame, cell.top + frame, cell.bottom - frame});
+    // A bare paint DC holds the system font; labels take the one controls use.
     SetBkMode(dc.hdc(), TRANSPARENT);
-    TextOutW(dc.hdc(), cell.left + 10, cell.bottom - s_labelHeight - 4, picture.name.c_str(),
-             static_cast<int>(picture.name.size()));
+    zuq::platform::windows::DcSelection const font(dc.hdc(), GetStockObject(DEFAULT_GUI_FONT));
+    TextOutW(dc.hdc(), cell.left + scaled(s_inset), cell.bottom - scaled(s_labelHeight + s_labelGap),
+             picture.name.c_str(), static_cast<int>(picture.name.size()));
 }
 
 void onPaint(HWND window)

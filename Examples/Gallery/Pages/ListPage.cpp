@@ -1,7 +1,9 @@
 #include "ListPage.h"
+#include "Pages/Layout.h"
 
 #include "Core/Image/Image.h"
 #include "Core/Image/ImageInterface.h"
+#include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlNotificationProcessor.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 #include "Platform/Windows/Window/WindowHandle.h"
@@ -20,11 +22,17 @@ namespace
 {
 
 constexpr wchar_t s_className[] = L"ZuqGalleryListPage";
+// Lengths at 96 DPI, scaled to the screen's where the controls are placed.
 constexpr int s_margin = 12;
 constexpr int s_listWidth = 520;
 constexpr int s_listHeight = 300;
 constexpr int s_buttonWidth = 220;
 constexpr int s_buttonHeight = 28;
+constexpr int s_nameColumnWidth = 170;
+constexpr int s_columnWidth = 110;
+// A row's text starts the list's vertical offset below the row's top and
+// keeps this much room below its descenders.
+constexpr int s_rowSpace = 1;
 constexpr std::size_t s_hideableColumn = 2;
 constexpr std::size_t s_weightColumn = 1;
 constexpr std::size_t s_ripeColumn = 3;
@@ -74,11 +82,12 @@ void report(PageState& state, std::string const& line)
 
 void makeList(HWND page, HINSTANCE instance, PageState& state)
 {
-    HWND const hwnd = CreateWindowExW(0, WC_LISTVIEWW, L"",
-                                      WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS |
-                                          LVS_EDITLABELS | LVS_OWNERDRAWFIXED,
-                                      s_margin, s_margin, s_listWidth, s_listHeight, page,
-                                      reinterpret_cast<HMENU>(INT_PTR{FruitList}), instance, nullptr);
+    HWND const hwnd =
+        CreateWindowExW(0, WC_LISTVIEWW, L"",
+                        WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_EDITLABELS |
+                            LVS_OWNERDRAWFIXED,
+                        scaled(s_margin), scaled(s_margin), scaled(s_listWidth), scaled(s_listHeight), page,
+                        reinterpret_cast<HMENU>(INT_PTR{FruitList}), instance, nullptr);
     ListView_SetExtendedListViewStyle(hwnd, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     auto list = std::make_shared<zuq::ui::ListControl>();
     list->attach(zuq::platform::windows::WindowHandle(hwnd), true);
@@ -174,7 +183,7 @@ void makeList(HWND page, HINSTANCE instance, PageState& state)
     {
         control->setColumnCount(s_columnCount, false, nullptr);
         for (std::size_t column = 0; column < s_columnCount; ++column)
-            control->setColumnWidthInPixels(column, column == 0 ? 170 : 110);
+            control->setColumnWidthInPixels(column, scaled(column == 0 ? s_nameColumnWidth : s_columnWidth));
         control->setCheckBoxColumn(s_ripeColumn, true, zuq::ui::CheckBoxAlignment::left, nullptr, nullptr);
         control->setItemCount(state.rows.size(), 0);
     }
@@ -202,10 +211,10 @@ zuq::Image makeTile(std::size_t index)
 // An image view: tiles laid out in a grid, each framed.
 void makeTileView(HWND page, HINSTANCE instance, PageState& state)
 {
-    int const top = 3 * s_margin + s_listHeight + s_buttonHeight;
+    int const top = scaled(3 * s_margin + s_listHeight + s_buttonHeight);
     HWND const hwnd = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_ICON,
-                                      s_margin, top, s_listWidth, s_imageViewHeight, page,
-                                      reinterpret_cast<HMENU>(INT_PTR{TileView}), instance, nullptr);
+                                      scaled(s_margin), top, scaled(s_listWidth), scaled(s_imageViewHeight),
+                                      page, reinterpret_cast<HMENU>(INT_PTR{TileView}), instance, nullptr);
     auto tiles = std::make_shared<zuq::ui::ListControl>();
     tiles->attach(zuq::platform::windows::WindowHandle(hwnd), true);
     auto* control = tiles->listInterface();
@@ -231,6 +240,19 @@ void toggleColumn(PageState& state)
     report(state, visible ? "Count column hidden" : "Count column shown");
 }
 
+// Owner-drawn rows are as tall as the list's text where the list draws it.
+// The list asks while it is being made, before the page knows it.
+void measureRow(HWND page, MEASUREITEMSTRUCT& item)
+{
+    HWND const list = GetDlgItem(page, static_cast<int>(item.CtlID));
+    if (item.CtlType != ODT_LISTVIEW || list == nullptr)
+        return;
+    int const text = textHeightOf(list, reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    if (text > 0)
+        item.itemHeight = static_cast<UINT>(
+            text + zuq::platform::windows::ListControlImpl::iTextPosVerticalOffset() + s_rowSpace);
+}
+
 LRESULT CALLBACK pageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* state = stateOf(page);
@@ -250,6 +272,7 @@ LRESULT CALLBACK pageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lP
             answer.first)
             return answer.second.value_or(0);
         break;
+    case WM_MEASUREITEM: measureRow(page, *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)); return TRUE;
     case WM_DRAWITEM:
         // Rows are owner-drawn in their styles and with their check boxes, as
         // a dialog draws them.
@@ -294,10 +317,10 @@ HWND createListPage(HWND parent, HINSTANCE instance, std::function<void(std::str
     makeTileView(page, instance, *state);
     SetWindowLongPtrW(page, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
 
-    HWND const button =
-        CreateWindowExW(0, L"BUTTON", L"Hide or show the Count column", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
-                        s_margin, 2 * s_margin + s_listHeight, s_buttonWidth, s_buttonHeight, page,
-                        reinterpret_cast<HMENU>(INT_PTR{HideColumnButton}), instance, nullptr);
+    HWND const button = CreateWindowExW(
+        0, L"BUTTON", L"Hide or show the Count column", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+        scaled(s_margin), scaled(2 * s_margin + s_listHeight), scaled(s_buttonWidth), scaled(s_buttonHeight),
+        page, reinterpret_cast<HMENU>(INT_PTR{HideColumnButton}), instance, nullptr);
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     return page;
 }

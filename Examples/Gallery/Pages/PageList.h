@@ -9,8 +9,9 @@
 namespace zuq::gallery
 {
 
-// Makes one page: a child window of `parent` that the gallery sizes and
-// destroys; `showEvent` takes a line describing the page's last event.
+// Makes one page: a hidden child window of `parent` that the gallery sizes,
+// shows and destroys; `showEvent` takes a line describing the page's last
+// event. Made hidden, a page is painted once, whole, when it is shown.
 using PageFactory = HWND (*)(HWND parent, HINSTANCE instance,
                              std::function<void(std::string const&)> showEvent);
 

@@ -16,7 +16,7 @@ HWND createPageWindow(HWND parent, HINSTANCE instance, wchar_t const* className,
 
     RECT client{};
     GetClientRect(parent, &client);
-    return CreateWindowExW(0, className, title, WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom,
+    return CreateWindowExW(0, className, title, WS_CHILD | WS_CLIPCHILDREN, 0, 0, client.right, client.bottom,
                            parent, nullptr, instance, nullptr);
 }
 

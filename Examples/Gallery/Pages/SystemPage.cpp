@@ -1,4 +1,5 @@
 #include "SystemPage.h"
+#include "Pages/Layout.h"
 
 #include "Platform/Windows/FileVersionInformation.h"
 #include "Platform/Windows/GdiResources.h"
@@ -22,6 +23,7 @@ using Box = zuq::ui::MessageBox;
 using GdiType = gdiresources::GdiResources::Type;
 
 constexpr wchar_t s_className[] = L"ZuqGallerySystemPage";
+// Lengths at 96 DPI, scaled to the screen's where the controls are placed.
 constexpr int s_margin = 12;
 constexpr int s_lineHeight = 20;
 constexpr int s_textWidth = 560;
@@ -124,10 +126,10 @@ std::string gdiFigures()
 
 HWND addText(HWND page, HINSTANCE instance, int id, int row, std::string const& text)
 {
-    HWND const label =
-        CreateWindowExW(0, L"STATIC", zuq::str::toUtf16(text).c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT,
-                        s_margin, s_margin + row * s_lineHeight, s_textWidth, s_lineHeight, page,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    HWND const label = CreateWindowExW(
+        0, L"STATIC", zuq::str::toUtf16(text).c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, scaled(s_margin),
+        scaled(s_margin + row * s_lineHeight), scaled(s_textWidth), scaled(s_lineHeight), page,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     return label;
 }
@@ -164,8 +166,8 @@ bool onCreate(HWND page, CREATESTRUCTW const& create)
     stateOf(page)->gdiText = addText(page, instance, GdiText, 2, gdiFigures());
     HWND const button = CreateWindowExW(
         0, L"BUTTON", L"Message box with help...", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-        s_margin, s_margin + 4 * s_lineHeight, s_buttonWidth, s_buttonHeight, page,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(MessageBoxButton)), instance, nullptr);
+        scaled(s_margin), scaled(s_margin + 4 * s_lineHeight), scaled(s_buttonWidth), scaled(s_buttonHeight),
+        page, reinterpret_cast<HMENU>(static_cast<INT_PTR>(MessageBoxButton)), instance, nullptr);
     SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     return true;
 }
@@ -238,8 +240,8 @@ HWND createSystemPage(HWND parent, HINSTANCE instance, std::function<void(std::s
     // it with its last; should it never get one, the state goes here.
     auto state = std::make_unique<PageState>();
     state->showEvent = std::move(showEvent);
-    return CreateWindowExW(0, s_className, L"System", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 600, 240,
-                           parent, nullptr, instance, &state);
+    return CreateWindowExW(0, s_className, L"System", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 600, 240, parent,
+                           nullptr, instance, &state);
 }
 
 } // namespace zuq::gallery

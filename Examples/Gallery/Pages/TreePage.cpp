@@ -1,4 +1,5 @@
 #include "TreePage.h"
+#include "Pages/Layout.h"
 #include "Pages/PageWindow.h"
 
 #include "Core/Node/NodeInterface.h"
@@ -11,6 +12,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +26,11 @@ using Node = zuq::node::NodeInterface;
 constexpr wchar_t s_className[] = L"ZuqGalleryTreePage";
 constexpr std::size_t s_fanOut = 100; // 100 x 100 x 100 nodes below the root
 constexpr std::size_t s_levels = 3;
+constexpr int s_margin = 10;
+// The tree view's indent at 96 DPI; Wine keeps it at every DPI, and the
+// expand triangles, which grow with the rows, then lose their left edge.
+constexpr int s_indent = 19;
+constexpr int s_treeId = 1;
 
 // A node whose children are made when its level is first shown.
 class LazyNode : public zuq::node::NodeParentInterface, public zuq::node::NodeLeafInterface
@@ -111,13 +118,14 @@ public:
 
 void createTree(HWND page, HINSTANCE instance, PageState& state)
 {
-    RECT client{};
-    GetClientRect(page, &client);
-    HWND const hwnd = CreateWindowExW(0, WC_TREEVIEWW, L"",
-                                      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS |
-                                          TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_EDITLABELS,
-                                      10, 10, client.right - 20, client.bottom - 20, page,
-                                      reinterpret_cast<HMENU>(INT_PTR{1}), instance, nullptr);
+    HWND const hwnd =
+        CreateWindowExW(0, WC_TREEVIEWW, L"",
+                        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
+                            TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_EDITLABELS,
+                        0, 0, 0, 0, page, reinterpret_cast<HMENU>(INT_PTR{s_treeId}), instance, nullptr);
+    auto const indent = static_cast<int>(SendMessageW(hwnd, TVM_GETINDENT, 0, 0));
+    SendMessageW(hwnd, TVM_SETINDENT, static_cast<WPARAM>(std::max(indent, zuq::gallery::scaled(s_indent))),
+                 0);
     state.tree->setInterface(std::make_unique<GalleryTreeControl>());
     state.tree->attach(zuq::platform::windows::WindowHandle(hwnd), true);
     state.tree->setRootNode(&state.root);
@@ -131,6 +139,14 @@ void createTree(HWND page, HINSTANCE instance, PageState& state)
     control->setNodeCompareFunction([](Node const& first, Node const& second)
                                     { return nameOf(first).compare(nameOf(second)); });
     control->buildFromRoot();
+}
+
+// The tree fills the page but for a margin, at every size of the page.
+void fitTree(HWND page, int width, int height)
+{
+    int const margin = zuq::gallery::scaled(s_margin);
+    MoveWindow(GetDlgItem(page, s_treeId), margin, margin, std::max(0, width - 2 * margin),
+               std::max(0, height - 2 * margin), TRUE);
 }
 
 LRESULT onNotify(HWND page, NMHDR& header)
@@ -151,6 +167,7 @@ LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             switch (message)
             {
             case WM_NOTIFY: return onNotify(window, *reinterpret_cast<NMHDR*>(lParam));
+            case WM_SIZE: fitTree(window, LOWORD(lParam), HIWORD(lParam)); return 0;
             case WM_DESTROY:
                 if (auto found = pages().find(window); found != pages().end())
                     found->second->tree->detach(true);
@@ -174,5 +191,8 @@ HWND createTreePage(HWND parent, HINSTANCE instance, std::function<void(std::str
     auto& pageState = *state;
     pages()[page] = std::move(state);
     createTree(page, instance, pageState);
+    RECT client{};
+    GetClientRect(page, &client);
+    fitTree(page, client.right, client.bottom);
     return page;
 }
