@@ -130,6 +130,32 @@ TEST_F(GridTest, TheTreeOfAGroupTakesTheStoredStatesDepthFirst)
     grid->propertyGridInterface()->initGroupPropertyTreeExpandedStates(zuq::ui::PropertyGridProperty());
 }
 
+TEST_F(GridTest, ASelectionHandlerMayRebuildTheRowsWhileStoredStatesAreApplied)
+{
+    auto grid = makeGrid();
+    Settings stored(s_gridId);
+    stored.groupStates = {{"first", true}, {"second", true}};
+    grid->dialogControlInterface()->updateFromSettings(stored);
+    auto outer = addRow(*grid, makeGroup("Outer", "outer", makeGroup("First", "first", makeRow("A", 1)),
+                                         makeGroup("Second", "second", makeRow("B", 2))));
+    // Collapsing the first inner group takes the selection from its row.
+    zuq::ui::PropertyGridProperty first = childOf(outer, 0);
+    grid->propertyGridInterface()->selectProperty(childOf(first, 0), false);
+    int rebuilt = 0;
+    grid->selectionEnteredEvent.add(
+        [&](auto&, auto&)
+        {
+            ++rebuilt;
+            grid->propertyGridInterface()->removeAllProperties();
+            addRow(*grid, makeRow("New", 3));
+        });
+    grid->propertyGridInterface()->initGroupPropertyTreeExpandedStates(outer);
+    grid->selectionEnteredEvent.clear();
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(grid->propertyGridInterface()->getPropertyCount(), 1u);
+    EXPECT_EQ(settingsOf(*grid).groupStates, (States{{"first", true}, {"outer", false}, {"second", true}}));
+}
+
 TEST_F(GridTest, SettingsAreSavedToAndLoadedFromTheGridsDialog)
 {
     auto grid = makeGrid();

@@ -132,7 +132,8 @@ private:
     // A group with an id takes its stored state, or is recorded as it is.
     void applyOrRecordGroupState(zuq::ui::PropertyGridPropertyInterface& group);
     void applyStoredStateToNewGroup(zuq::ui::PropertyGridProperty const& property);
-    void applyStatesBelow(CMFCPropertyGridProperty& row);
+    // False when the walk had to end: a handler deleted rows or the grid.
+    bool applyStatesBelow(CMFCPropertyGridProperty& row);
     void refreshStoredColumnWidth();
 
     bool m_editInProgress = false;

@@ -68,28 +68,33 @@ void PropertyGridControlImpl::applyOrRecordGroupState(zuq::ui::PropertyGridPrope
         group.expand(!entry->second);
 }
 
-void PropertyGridControlImpl::applyStatesBelow(CMFCPropertyGridProperty& row)
+bool PropertyGridControlImpl::applyStatesBelow(CMFCPropertyGridProperty& row)
 {
+    // Collapsing a group may move the selection, whose handlers may delete
+    // rows or the grid: the walk ends when what it stands on is gone.
+    std::weak_ptr<void> const gridAlive = getLifetime();
+    std::weak_ptr<void> const rowAlive = row.getLifetime();
     for (int index = 0; index < row.GetSubItemsCount(); ++index)
     {
         CMFCPropertyGridProperty* const child = row.GetSubItem(index);
-        if (child == nullptr)
-            continue;
+        std::weak_ptr<void> const childAlive = child->getLifetime();
         // Foreign rows keep no state of ours; their sub-items are walked all the same.
         auto* const ours = dynamic_cast<zuq::ui::PropertyGridPropertyInterface*>(child);
         if (ours != nullptr && ours->isGroup())
             applyOrRecordGroupState(*ours);
-        applyStatesBelow(*child);
+        if (gridAlive.expired() || rowAlive.expired() || childAlive.expired() || !applyStatesBelow(*child))
+            return false;
     }
+    return true;
 }
 
 void PropertyGridControlImpl::initGroupPropertyTreeExpandedStates(
     zuq::ui::PropertyGridPropertyInterface& group)
 {
     assert::check(group.isGroup(), "Should only be called for group properties.");
-    if (auto* const row = dynamic_cast<CMFCPropertyGridProperty*>(&group))
-        applyStatesBelow(*row);
-    applyOrRecordGroupState(group);
+    auto* const row = dynamic_cast<CMFCPropertyGridProperty*>(&group);
+    if (row == nullptr || applyStatesBelow(*row))
+        applyOrRecordGroupState(group);
 }
 
 void PropertyGridControlImpl::updateGroupPropertyState(CMFCPropertyGridProperty* group)
