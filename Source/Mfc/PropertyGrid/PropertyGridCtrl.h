@@ -212,6 +212,7 @@ private:
     LRESULT answerDialogCode(MSG const* message, bool fromEditor) const;
     void detachFromGrid(CMFCPropertyGridProperty* property);
     void endDrag();
+    void holdCapture();
     COLORREF lineColour() const;
 
     mutable std::vector<CMFCPropertyGridProperty*> m_displayed;

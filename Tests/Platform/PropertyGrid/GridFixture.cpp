@@ -129,6 +129,13 @@ zuq::ui::PropertyGridProperty makeRow(std::string const& name, std::string const
     return property;
 }
 
+zuq::ui::PropertyGridProperty makeGroup(std::string const& name, std::string const& id)
+{
+    auto group = zuq::ui::PropertyGridProperty::createGroup(name);
+    group.setId(id);
+    return group;
+}
+
 zuq::ui::PropertyGridProperty addRow(zuq::ui::PropertyGridControl& grid,
                                      zuq::ui::PropertyGridProperty property)
 {

@@ -47,6 +47,15 @@ CMFCPropertyGridProperty* mfcRow(zuq::ui::PropertyGridProperty const& property);
 zuq::ui::PropertyGridProperty makeRow(std::string const& name, int value);
 zuq::ui::PropertyGridProperty makeRow(std::string const& name, double value);
 zuq::ui::PropertyGridProperty makeRow(std::string const& name, std::string const& value);
+// A new group with an id (none when empty) holding `rows`, in order.
+zuq::ui::PropertyGridProperty makeGroup(std::string const& name, std::string const& id);
+template<typename... Rows>
+zuq::ui::PropertyGridProperty makeGroup(std::string const& name, std::string const& id, Rows... rows)
+{
+    auto group = makeGroup(name, id);
+    (group.addChildProperty(rows), ...);
+    return group;
+}
 // Adds `property` as a top-level row and answers a handle of it.
 zuq::ui::PropertyGridProperty addRow(zuq::ui::PropertyGridControl& grid,
                                      zuq::ui::PropertyGridProperty property);

@@ -16,7 +16,9 @@
 
 namespace zuq::ui
 {
+class Dialog;
 class PropertyGridProperty;
+class PropertyGridPropertyInterface;
 class Window;
 } // namespace zuq::ui
 
@@ -68,6 +70,35 @@ public:
     // taken over at once (a choice from the row's list).
     bool setValueFromStringInPropertyBeingEdited(std::string const& text);
 
+    // The layout description of the rows, as indented JSON text (UTF-8):
+    // {"GridLayout": [one element per top-level row]}, or null in place of
+    // the list for a grid without rows. Colour rows and empty lines are
+    // null elements; a foreign row at the top ends the list (reported).
+    // Throws nlohmann::json::type_error for a text (an id, say) that is no
+    // valid UTF-8.
+    std::string getPropertiesAsJson() const;
+
+    // Stored settings: the name column's width in pixels and, by group id,
+    // whether each group with an id is collapsed. The grid keeps them up to
+    // date while the user works, and hands copies out (kind
+    // "PropertyGridControl", the control id `id`).
+    std::unique_ptr<zuq::ui::DialogControlStoredSettingsInterface> getSettings(int id);
+    void saveSettings(zuq::ui::Dialog& dialog, int id);
+    // The settings the dialog keeps for the grid `id`; null when it keeps
+    // none, or (reported) settings of another kind. Applies nothing.
+    static std::unique_ptr<zuq::ui::DialogControlStoredSettingsInterface>
+    loadSettings(zuq::ui::Dialog const& dialog, int id);
+    // Takes the settings over: the column width at once, the group states
+    // as groups with their ids are added. Other kinds are reported and
+    // change nothing.
+    void updateFromSettings(zuq::ui::DialogControlStoredSettingsInterface const& settings);
+    // Gives `group` and the groups below it their stored states; groups
+    // whose id is not stored yet are recorded as they are.
+    void initGroupPropertyTreeExpandedStates(zuq::ui::PropertyGridPropertyInterface& group);
+    // Records the state of a group the user expanded or collapsed; a
+    // group with an id that was never recorded is reported.
+    void updateGroupPropertyState(CMFCPropertyGridProperty* group);
+
     // Sets the header flag alone; the caller lays out.
     void showHeader(bool show) { m_bHeaderCtrl = show ? TRUE : FALSE; }
     bool isReadOnly() const { return m_readOnly; }
@@ -98,6 +129,11 @@ private:
     void placeHeader(CRect const& client);
     bool isFocusReportedByPlatformWindow() const;
     void onFirstSize(int width);
+    // A group with an id takes its stored state, or is recorded as it is.
+    void applyOrRecordGroupState(zuq::ui::PropertyGridPropertyInterface& group);
+    void applyStoredStateToNewGroup(zuq::ui::PropertyGridProperty const& property);
+    void applyStatesBelow(CMFCPropertyGridProperty& row);
+    void refreshStoredColumnWidth();
 
     bool m_editInProgress = false;
     int m_extraRowHeight = 0;
@@ -106,6 +142,7 @@ private:
     bool m_firstSizePending = true;
     bool m_adjustingLayout = false;
     bool m_askingEditEnd = false;
+    zuq::ui::PropertyGridControlStoredSettings m_storedSettings;
 };
 
 // The handle that the class map's creator answers for a property grid: it
