@@ -28,6 +28,10 @@ public:
     {
         return nullptr;
     }
+    // A real popup menu at `position` (screen coordinates), as a host
+    // shows one; true when an entry was chosen.
+    bool boPopupMenuShow(zuq::ui::PopupMenu const& menu, zuq::ui::Position const& position, int& selected,
+                         zuq::ui::WindowHandle const& owner) override;
 };
 
 // The process's shared fonts, brushes and the system's caches of scroll

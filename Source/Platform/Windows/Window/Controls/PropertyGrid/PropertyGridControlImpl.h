@@ -2,6 +2,7 @@
 
 #include "Mfc/PropertyGrid/PropertyGridCtrl.h"
 #include "Platform/Windows/Export.h"
+#include "Platform/Windows/Window/Controls/PropertyGrid/GridControlToolTip.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Controls/PropertyGrid/PropertyGridControl.h"
 #include "Ui/Geometry.h"
@@ -24,6 +25,8 @@ class Window;
 
 namespace zuq::platform::windows
 {
+
+class PropertyGridPropertyBase;
 
 // The grid window behind a property grid: rows a little taller than the
 // plain grid's, the grid's selection, editing and change notifications
@@ -112,6 +115,10 @@ public:
     // The row height that a text height gives.
     static int rowHeightForTextHeight(int textHeight);
 
+    // Shows a popup menu at the cursor with the sort entry, checked while
+    // the row's options are sorted; true when the user chose it.
+    bool doesUserWantToToggleOptionListSortState(PropertyGridPropertyBase& property);
+    BOOL PreTranslateMessage(MSG* message) override;
     BOOL EditItem(CMFCPropertyGridProperty* property, LPPOINT click = nullptr) override;
     BOOL EndEditItem(BOOL takeValue = TRUE) override;
     void AdjustLayout() override;
@@ -123,18 +130,44 @@ public:
 
 protected:
     void Init() override;
+    // Rows are drawn through their interface; nothing while owner drawing
+    // is suspended.
+    void OnDrawList(CDC* dc) override;
+    BOOL OnDrawProperty(CDC* dc, CMFCPropertyGridProperty* property) const override;
+    void OnDrawDescription(CDC* dc, CRect rect) override;
+    void TrackToolTip(CPoint point) override;
 
 private:
     static HeaderFunction& defaultHeaderFunction();
     void placeHeader(CRect const& client);
     bool isFocusReportedByPlatformWindow() const;
-    void onFirstSize(int width);
     // A group with an id takes its stored state, or is recorded as it is.
     void applyOrRecordGroupState(zuq::ui::PropertyGridPropertyInterface& group);
     void applyStoredStateToNewGroup(zuq::ui::PropertyGridProperty const& property);
     // False when the walk had to end: a handler deleted rows or the grid.
     bool applyStatesBelow(CMFCPropertyGridProperty& row);
     void refreshStoredColumnWidth();
+    void reportFocus(bool focused);
+    void onSize(int width);
+    void setUpToolTip();
+
+    // The message handlers of this grid (the MFC grid's own for the rest).
+    void onLeftButtonDown(CPoint point);
+    void clickValue(CMFCPropertyGridProperty& hit, CPoint point);
+    void onKeyDown(WPARAM wParam, LPARAM lParam);
+    void onMouseMove(UINT flags, CPoint point);
+    void onMouseLeave();
+    void onKillFocus(HWND newFocus);
+    void onDestroy();
+    bool onNotify(NMHDR* header, LRESULT& result);
+    // The answer of pre-translation; none when the MFC grid is to decide.
+    std::optional<BOOL> onRightButtonDown(CPoint point);
+    bool onTypeAheadCharacter(MSG const& message);
+    void drawRow(CDC& dc, CMFCPropertyGridProperty& property, PropertyGridPropertyBase& row) const;
+    // The grid's background: grey while read-only, else the window colour.
+    void fillWithBackground(CDC& dc, CRect const& rect) const;
+    // This system's row under a client point; null for none or a foreign one.
+    PropertyGridPropertyBase* ourRowAt(CPoint point) const;
 
     bool m_editInProgress = false;
     int m_extraRowHeight = 0;
@@ -144,6 +177,13 @@ private:
     bool m_adjustingLayout = false;
     bool m_askingEditEnd = false;
     zuq::ui::PropertyGridControlStoredSettings m_storedSettings;
+    GridControlToolTip m_gridToolTip{this};
+    // Where the mouse was last seen over one of our rows (client point).
+    std::optional<CPoint> m_lastMousePoint;
+    // The cell whose tooltip text the tooltip holds: another cell has it
+    // ask again. Compared, never used.
+    CMFCPropertyGridProperty const* m_toolTipRow = nullptr;
+    bool m_toolTipInValue = false;
 };
 
 // The handle that the class map's creator answers for a property grid: it
