@@ -179,10 +179,9 @@ Row buttonGroup(PageState& state)
                       {"note", Kinds::imageOnly, buttonImage({120, 120, 120})}});
     tools.getOnButtonClickedHandlers(grid).add(onButton);
     group.addChildProperty(tools);
-    ButtonRow pattern = ButtonRow::create({ValueType::stringType, false});
-    pattern.setName("Pattern");
-    pattern.setDescription("A text button takes the value field");
-    pattern.setValue("*.dxf", true);
+    ButtonRow pattern = ButtonRow::create({});
+    pattern.setName("Template");
+    pattern.setDescription("A text button takes the whole value field");
     pattern.setButtons({{"browse", Kinds::clickable, nullptr, Kinds::shown, "Browse..."}});
     pattern.getOnButtonClickedHandlers(grid).add(onButton);
     group.addChildProperty(pattern);
