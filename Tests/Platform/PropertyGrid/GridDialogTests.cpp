@@ -340,7 +340,7 @@ TEST_F(GridDialogTest, TheDividerAndCollapsedGroupsAreRestoredOnReopening)
     auto divider = [&] { return askDialog<int>([&] { return implOf(*m_grid).GetLeftColumnWidth(); }); };
     auto expanded = [&](int row) { return askDialog<bool>([&, row] { return m_rows[row].isExpanded(); }); };
     int before = 0, after = 0;
-    bool dragged = false;
+    bool dragged = false, collapsed = false;
     runDialog(
         [&]
         {
@@ -360,12 +360,16 @@ TEST_F(GridDialogTest, TheDividerAndCollapsedGroupsAreRestoredOnReopening)
             releaseButton(MouseButton::left);
             dragged = waitFor([&] { return divider() == before - 60; });
             after = divider();
+            // A click on the expand box of "Size".
+            click(m_gridWindow, {size.left + (size.bottom - size.top) / 2, (size.top + size.bottom) / 2});
+            collapsed = waitFor([&] { return !expanded(0); });
             onDialog([&] { m_grid->dialogControlInterface()->saveSettings(); });
         });
     ASSERT_TRUE(dragged) << before << " -> " << after;
+    ASSERT_TRUE(collapsed);
 
     int restoredDivider = 0;
-    bool sizeExpanded = false, colourExpanded = true;
+    bool sizeExpanded = true, colourExpanded = true;
     runDialog(
         [&]
         {
@@ -374,7 +378,7 @@ TEST_F(GridDialogTest, TheDividerAndCollapsedGroupsAreRestoredOnReopening)
             colourExpanded = expanded(1);
         });
     EXPECT_EQ(restoredDivider, before - 60);
-    EXPECT_TRUE(sizeExpanded);
+    EXPECT_FALSE(sizeExpanded) << "collapsed by the user's click";
     EXPECT_FALSE(colourExpanded) << "made expanded, restored collapsed";
 }
 

@@ -41,6 +41,32 @@ TEST_F(GridTest, TheLayoutOfAMixedGridListsEveryRowInAddingOrder)
     auto unknown = makeRow("Unknown", 3);
     unknown.setEmptyState(true);
     addRow(*grid, std::move(unknown));
+    using Kinds = zuq::ui::PropertyGridCustomButtonPropertyInterface;
+    using ButtonRow = zuq::ui::PropertyGridCustomButtonProperty;
+    using CheckRow = zuq::ui::PropertyGridCheckBoxProperty;
+    auto tools = ButtonRow::create({});
+    tools.setName("Tools");
+    tools.setButtons({{"add"}, {"remove"}, {"spare", Kinds::clickable, nullptr, Kinds::hidden}});
+    addRow(*grid, std::move(tools));
+    auto path = ButtonRow::create({zuq::ui::PropertyGridProperty::ValueType::stringType});
+    path.setName("Path");
+    path.setValue(std::string("data.txt"), true);
+    path.setButtons({{"browse", Kinds::clickable, nullptr, Kinds::shown, "Browse..."}});
+    addRow(*grid, std::move(path));
+    auto visible = CheckRow::create(std::nullopt);
+    visible.setName("Visible");
+    visible.setCheckState(zuq::ui::CheckState::checked);
+    addRow(*grid, std::move(visible));
+    auto limit = CheckRow::create(zuq::ui::PropertyGridProperty::ValueType::intType);
+    limit.setName("Limit");
+    limit.setValue(25, true);
+    limit.setTextModeWhenUnchecked(zuq::ui::PropertyGridCheckBoxPropertyInterface::textHidden);
+    addRow(*grid, std::move(limit));
+    auto margin = CheckRow::create(zuq::ui::PropertyGridProperty::ValueType::intType);
+    margin.setName("Margin");
+    margin.setValue(4, true);
+    margin.setCheckState(zuq::ui::CheckState::checked);
+    addRow(*grid, std::move(margin));
     auto inner = makeGroup("Inner", "inner", makeRow("Depth", 2));
     inner.expand(false);
     auto geometry = makeGroup("Geometry", "geometry", makeRow("Width", 3));
@@ -95,6 +121,54 @@ TEST_F(GridTest, TheLayoutOfAMixedGridListsEveryRowInAddingOrder)
     {
       "localizedName": "Unknown",
       "value": "",
+      "id": "*not set*",
+      "isExpandable": 0,
+      "buttonCount": 0,
+      "editState": "modifiable",
+      "level": 0
+    },
+    {
+      "localizedName": "Tools",
+      "value": "",
+      "id": "*not set*",
+      "isExpandable": 0,
+      "buttonCount": 2,
+      "editState": "modifiable",
+      "level": 0
+    },
+    {
+      "localizedName": "Path",
+      "value": "data.txt",
+      "id": "*not set*",
+      "isExpandable": 0,
+      "buttonCount": 1,
+      "editState": "modifiable",
+      "level": 0
+    },
+    {
+      "localizedName": "Visible",
+      "value": "*checked*",
+      "id": "*not set*",
+      "isExpandable": 0,
+      "buttonCount": 0,
+      "editState": "modifiable",
+      "level": 0
+    },
+    {
+      "localizedName": "Limit",
+      "value": "*unchecked*",
+      "id": "*not set*",
+      "isExpandable": 0,
+      "buttonCount": 0,
+      "editState": "modifiable",
+      "level": 0
+    },
+    {
+      "localizedName": "Margin",
+      "value": [
+        "*checked*",
+        "4"
+      ],
       "id": "*not set*",
       "isExpandable": 0,
       "buttonCount": 0,
