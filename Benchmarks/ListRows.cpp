@@ -1,5 +1,6 @@
 // The list control against a bare list view doing the same work: 50,000
 // rows of 4 columns whose texts come from the same table by callback.
+#include "BareList.h"
 #include "BenchFactory.h"
 #include "Rows.h"
 #include "Timing.h"
@@ -85,14 +86,8 @@ class Stage
 public:
     Stage()
     {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = parentProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = s_parentClass;
-        RegisterClassW(&windowClass);
         ui::details::WindowInterfaceFactory::setCurrent(&m_factory);
-        m_window = CreateWindowExW(0, s_parentClass, L"bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 700,
-                                   500, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        m_window = createStageWindow(s_parentClass, parentProcedure);
         m_libraryHwnd = makeListView(0);
         s_bareList = makeListView(350);
         m_list = std::make_shared<ui::ListControl>();
@@ -124,29 +119,6 @@ public:
 
     ui::ListControlInterface& control() { return *m_list->listInterface(); }
     HWND libraryList() const { return m_libraryHwnd; }
-
-    // The bare form of setItemCount.
-    static void fillBare(HWND list, std::size_t rows)
-    {
-        SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-        SendMessageW(list, LVM_SETITEMCOUNT, rows, 0);
-        for (std::size_t row = 0; row < rows; ++row)
-        {
-            LVITEMW item{};
-            item.mask = LVIF_TEXT | LVIF_PARAM;
-            item.iItem = static_cast<int>(row);
-            item.pszText = LPSTR_TEXTCALLBACKW;
-            item.lParam = static_cast<LPARAM>(row);
-            SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-        }
-        SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    }
-
-    static void paint(HWND list)
-    {
-        InvalidateRect(list, nullptr, TRUE);
-        UpdateWindow(list);
-    }
 
     static std::vector<std::size_t> itemData(HWND list)
     {
@@ -210,7 +182,7 @@ Measurement runSetItemCount()
                 [&]
                 {
                     stage.control().setItemCount(s_rows, 0);
-                    Stage::paint(stage.libraryList());
+                    paintNow(stage.libraryList());
                 });
         };
         auto const fillBare = []
@@ -218,8 +190,8 @@ Measurement runSetItemCount()
             return millisecondsOf(
                 []
                 {
-                    Stage::fillBare(s_bareList, s_rows);
-                    Stage::paint(s_bareList);
+                    fillBareList(s_bareList, s_rows);
+                    paintNow(s_bareList);
                 });
         };
         if (libraryFirst)
@@ -241,7 +213,7 @@ Measurement runSort()
 {
     Stage stage;
     stage.control().setItemCount(s_rows, 0);
-    Stage::fillBare(s_bareList, s_rows);
+    fillBareList(s_bareList, s_rows);
     Measurement m;
     m.libraryMs = millisecondsOf([&] { stage.control().performSort(0); });
     m.bareMs = millisecondsOf(
@@ -261,7 +233,7 @@ Measurement runScatteredSelection()
         SendMessageW(stage.libraryList(), WM_SETREDRAW, FALSE, 0);
         stage.control().selectItems(rows, true, false);
         SendMessageW(stage.libraryList(), WM_SETREDRAW, TRUE, 0);
-        Stage::paint(stage.libraryList());
+        paintNow(stage.libraryList());
     };
     m.bareMs = millisecondsOf(selectAll);
     std::vector<std::size_t> unsorted;
@@ -281,10 +253,10 @@ Measurement runRepaintAtEnd()
     stage.control().performSort(0);
     HWND const list = stage.libraryList();
     Measurement m;
-    m.bareMs = millisecondsOf([&] { Stage::paint(list); });
+    m.bareMs = millisecondsOf([&] { paintNow(list); });
     ListView_EnsureVisible(list, static_cast<int>(s_rows - 1), FALSE);
     UpdateWindow(list);
-    m.libraryMs = millisecondsOf([&] { Stage::paint(list); });
+    m.libraryMs = millisecondsOf([&] { paintNow(list); });
     m.sameResult = ListView_GetTopIndex(list) > 0;
     return m;
 }
@@ -293,7 +265,7 @@ Measurement runDelete()
 {
     Stage stage;
     stage.control().setItemCount(s_rows, 0);
-    Stage::fillBare(s_bareList, s_rows);
+    fillBareList(s_bareList, s_rows);
     auto rows = scatteredRows(s_picked);
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());

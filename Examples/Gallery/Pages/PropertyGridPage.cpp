@@ -4,9 +4,12 @@
 #include "Core/Unit/QppSettings.h"
 #include "Core/Unit/SiUnit.h"
 #include "Platform/Windows/Utility/ExceptionGuard.h"
+#include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridControlImpl.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Controls/PropertyGrid/PropertyGridControl.h"
+#include "Core/Image/Image.h"
 #include "Ui/Controls/PropertyGrid/PropertyGridProperty.h"
+#include "Ui/Controls/PropertyGrid/PropertyGridPropertyKinds.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 
 #include <algorithm>
@@ -135,6 +138,89 @@ Row lookGroup()
     return group;
 }
 
+// Tooltips: a description wraps at the grid's width, a formula label shows
+// its index lowered, a cut value shows whole beside the mouse.
+Row notesGroup()
+{
+    Row group = Row::createGroup("Notes");
+    group.setId("gallery.notes");
+    Row note =
+        valueRow(ValueType::stringType, "Remark",
+                 "A long description: the tooltip that shows it wraps its lines at the width of the "
+                 "grid, however long the text is, so that none of it is cut off at the screen's edge.");
+    note.setValue(
+        "A value longer than its cell shows whole in a tip below the row when the mouse rests on it", true);
+    note.setSeparatorLine(Row::Interface::SeparatorLine::top);
+    group.addChildProperty(note);
+    Row resistance = valueRow(ValueType::doubleType, "Resistance", "[formula1]Rx");
+    resistance.setValue(4.7, true);
+    group.addChildProperty(resistance);
+    return group;
+}
+
+// A 16-pixel square of `colour` with a corner cut out in the grey that
+// button images treat as transparent.
+std::shared_ptr<zuq::Image> buttonImage(zuq::attr::Colour const& colour)
+{
+    constexpr unsigned s_side = 16;
+    constexpr unsigned s_cut = 6;
+    zuq::attr::Colour const transparent(192, 192, 192);
+    auto image = std::make_shared<zuq::Image>();
+    auto* pixels = image->pImageInterface();
+    if (pixels == nullptr || !pixels->boCreateBitmap(s_side, s_side))
+        return image;
+    for (unsigned y = 0; y < s_side; ++y)
+        for (unsigned x = 0; x < s_side; ++x)
+            pixels->boPixelSet(x, y, x + y < s_cut ? transparent : colour);
+    return image;
+}
+
+Row buttonGroup(PageState& state)
+{
+    using ButtonRow = zuq::ui::PropertyGridCustomButtonProperty;
+    using CheckRow = zuq::ui::PropertyGridCheckBoxProperty;
+    using Kinds = zuq::ui::PropertyGridCustomButtonPropertyInterface;
+    auto show = state.showEvent;
+    auto* const grid = state.grid.get();
+    auto const onButton = [show](auto&, ButtonRow& row, std::string const& id)
+    { show(row.getName() + ": " + id + " clicked"); };
+    auto const onCheck = [show](auto&, CheckRow& row)
+    {
+        show(row.getName() +
+             (row.getCheckState() == zuq::ui::CheckState::checked ? " checked" : " unchecked"));
+    };
+
+    Row group = Row::createGroup("Buttons and check boxes");
+    group.setId("gallery.buttons");
+    ButtonRow tools = ButtonRow::create({});
+    tools.setName("Tools");
+    tools.setDescription("Two image buttons; the grey one only shows");
+    tools.setButtons({{"add", Kinds::clickable, buttonImage({40, 140, 60})},
+                      {"remove", Kinds::clickable, buttonImage({200, 50, 40})},
+                      {"note", Kinds::imageOnly, buttonImage({120, 120, 120})}});
+    tools.getOnButtonClickedHandlers(grid).add(onButton);
+    group.addChildProperty(tools);
+    ButtonRow pattern = ButtonRow::create({});
+    pattern.setName("Template");
+    pattern.setDescription("A text button takes the whole value field");
+    pattern.setButtons({{"browse", Kinds::clickable, nullptr, Kinds::shown, "Browse..."}});
+    pattern.getOnButtonClickedHandlers(grid).add(onButton);
+    group.addChildProperty(pattern);
+    CheckRow visible = CheckRow::create(std::nullopt);
+    visible.setName("Visible");
+    visible.setDescription("Click or press Space");
+    visible.setCheckState(zuq::ui::CheckState::checked);
+    visible.getOnCheckBoxClickedHandlers(grid).add(onCheck);
+    group.addChildProperty(visible);
+    CheckRow limit = CheckRow::create(ValueType::intType);
+    limit.setName("Limit");
+    limit.setDescription("The value can be edited while the box is checked");
+    limit.setValue(25, true);
+    limit.getOnCheckBoxClickedHandlers(grid).add(onCheck);
+    group.addChildProperty(limit);
+    return group;
+}
+
 void addRows(PageState& state)
 {
     auto* control = state.grid->propertyGridInterface();
@@ -147,6 +233,10 @@ void addRows(PageState& state)
     control->addProperty(line, index, false, false);
     Row looks = lookGroup();
     control->addProperty(looks, index, false, false);
+    Row notes = notesGroup();
+    control->addProperty(notes, index, false, false);
+    Row buttons = buttonGroup(state);
+    control->addProperty(buttons, index, false, false);
     control->setHeader("Property", "Value");
     control->setHeaderDisplayState(true);
     control->adjustLayout();
@@ -221,6 +311,9 @@ HWND createPropertyGridPage(HWND parent, HINSTANCE instance,
     zuq::ui::WindowPlacement const placement{
         s_margin, s_margin, static_cast<unsigned>(std::max(0, int(client.right) - 2 * s_margin)),
         static_cast<unsigned>(std::max(0, int(client.bottom) - 2 * s_margin))};
+    // The right-click menu of a row with options offers to sort them.
+    zuq::platform::windows::PropertyGridControlImpl::setPopupMenuSortStringGetter(
+        [] { return std::string("Sort the options"); });
     if (pageState.grid->create(&parentHandle, "PropertyGridControl", Flags::visible | Flags::tabStop, 0,
                                placement, s_gridId))
     {

@@ -127,7 +127,9 @@ void CMFCPropertyGridCtrl::OnChar(UINT character)
         return;
     CMFCPropertyGridProperty* const row = m_pSel;
     std::weak_ptr<void> const alive = row->getLifetime();
-    if (EditItem(row) && !alive.expired() && row->m_bInPlaceEdit)
+    EditItem(row);
+    // A row that opens no editor may still take the character itself.
+    if (!alive.expired())
         row->PushChar(character);
 }
 
@@ -158,4 +160,7 @@ void CMFCPropertyGridCtrl::OnDestroy()
 {
     m_IPToolTip.Deactivate();
     destroyRetiredEditors();
+    // Whichever object handles the tooltip window now, it goes with the grid.
+    if (m_ToolTip.m_hWnd != nullptr && IsWindow(m_ToolTip.m_hWnd))
+        ::DestroyWindow(m_ToolTip.m_hWnd);
 }
