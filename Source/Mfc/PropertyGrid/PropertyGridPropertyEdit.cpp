@@ -161,10 +161,11 @@ BOOL CMFCPropertyGridProperty::OnClickValue(UINT message, CPoint point)
 {
     if (m_pWndInPlace == nullptr)
         return FALSE;
-    // A row that only chooses from its list opens the list on any click.
+    // A row that only chooses from its list opens the list on any click,
+    // as a click on its button would.
     if (m_pWndCombo != nullptr && !m_bAllowEdit)
     {
-        openOptionList();
+        OnClickButton(point);
         return TRUE;
     }
     if (m_pWndSpin != nullptr)

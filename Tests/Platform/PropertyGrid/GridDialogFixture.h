@@ -8,6 +8,7 @@
 #include "Support/DialogTemplate.h"
 
 #include <functional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -15,9 +16,9 @@
 namespace zuq::test
 {
 
-constexpr UINT s_runOnDialogThread = WM_APP + 7;
-constexpr INT_PTR s_closedByTest = 99;
-constexpr int s_rowCount = 12;
+inline constexpr UINT s_runOnDialogThread = WM_APP + 7;
+inline constexpr INT_PTR s_closedByTest = 99;
+inline constexpr int s_rowCount = 12;
 
 class GridDialogTest : public GridTest
 {

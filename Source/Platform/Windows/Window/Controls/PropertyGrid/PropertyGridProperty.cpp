@@ -151,19 +151,6 @@ bool PropertyGridProperty::addOption(std::string const& option, bool unique)
     return AddOption(zuq::str::toUtf16(option), unique ? TRUE : FALSE) != FALSE;
 }
 
-void PropertyGridProperty::setOptionEditMode(OptionEditMode mode)
-{
-    assert::check(GetOptionCount() > 0, "Is only to be called for option/combo properties.");
-    m_optionEditMode = mode;
-    AllowEdit(mode == OptionEditMode::chooseOrType || mode == OptionEditMode::typeAhead ? TRUE : FALSE);
-}
-
-void PropertyGridProperty::removeAllOptions()
-{
-    RemoveAllOptions();
-    AllowEdit(TRUE);
-}
-
 void PropertyGridProperty::enableSpinControl(bool enable, int minimum, int maximum)
 {
     EnableSpinControl(enable ? TRUE : FALSE, minimum, maximum);

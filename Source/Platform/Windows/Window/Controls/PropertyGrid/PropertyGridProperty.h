@@ -8,9 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zuq::platform::windows
 {
+
+class PropertyGridPropertyComboBox;
 
 // The ordinary row of a property grid: a named value (text, int or double)
 // or a group of rows. It may show a "..." button of its own, limit the
@@ -57,10 +60,20 @@ public:
     OptionEditMode getOptionEditMode() override { return m_optionEditMode; }
     void setOptionEditMode(OptionEditMode mode) override;
     void removeAllOptions() override;
-    int getSelectedOptionIndex() override { return m_selectedOption; }
+    // Of an owner-drawn list: an index in option order (-1 for none). Other
+    // modes keep no selection of their own.
+    int getSelectedOptionIndex() override;
     int getOptionCount() override { return GetOptionCount(); }
     bool isOptionListSorted() override { return m_optionListSorted; }
-    void sortOptionList(bool sorted) override { m_optionListSorted = sorted; }
+    // Flips how the list shows its options; the selection stays on the
+    // same option.
+    void sortOptionList(bool sorted) override;
+    // The sort-state handler learns the current sorting.
+    void fireOnSortStateChangedEvent() override;
+    // A character typed while the type-ahead list is dropped: narrows the
+    // list (Backspace widens it, Escape closes it with the value as it was).
+    // False, and nothing done, when no type-ahead list is dropped.
+    bool onCharacterKeyPressed(unsigned character) override;
     void enableSpinControl(bool enable, int minimum, int maximum) override;
     // Made on first request; throw zuq::exception without a grid.
     ButtonClickedEvent& onButtonClickedHandlers(zuq::ui::PropertyGridControl* grid) override;
@@ -70,23 +83,60 @@ public:
     void onMouseLeave() override;
     bool setInPlaceEditValueFromString(std::wstring const& text) override;
 
+    // True when `a` sorts before `b`: empty texts first, then by text with
+    // case ignored.
+    static bool CompareStrings(std::wstring const& a, std::wstring const& b);
+    // Between a position in the sorted owner-drawn list and an option
+    // index; an index that does not fit is reported and kept.
+    int getUnsortedOptionListIndexFromSorted(int position) const;
+    int getSortedOptionListIndexFromUnsorted(int index) const;
+    // Opens the option list of the row being edited, widened to its widest
+    // option.
+    void onClickComboButton();
+    // An owner-drawn list's item or value to be painted by the owner-draw
+    // handler; `item` is the request as its handler sees it.
+    void fireOwnerDrawEvent(DRAWITEMSTRUCT& item);
+
+    void SetValue(COleVariant const& value) override;
+    void ResetOriginalValue() override;
     BOOL HasButton() const override;
     void OnClickButton(CPoint point) override;
+    BOOL OnClickValue(UINT message, CPoint point) override;
+    CComboBox* CreateCombo(CWnd* parent, CRect rect) override;
+    void OnSelectCombo() override;
+    void OnCloseCombo() override;
     void OnDrawValue(CDC* dc, CRect rect) override;
     void OnDrawButton(CDC* dc, CRect rect) override;
     std::wstring FormatProperty() override;
     BOOL OnUpdateValue() override;
     BOOL OnEdit(LPPOINT click) override;
     CWnd* CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) override;
+    // The row's element of the grid's layout description.
+    nlohmann::ordered_json getPropertyAsJson() override;
     // The value as the layout description shows it: the formatted text.
     virtual nlohmann::ordered_json getValueAsJson();
     // Buttons of its own beside the value (none here).
     virtual int getButtonCount() { return 0; }
 
 private:
+    // One option of the sorted owner-drawn list.
+    struct SortedOption
+    {
+        std::wstring text;
+        int index = 0; // in option order
+    };
+
     bool hasOptionList() const { return (m_dwFlags & AFX_PROP_HAS_LIST) != 0; }
     void setButtonHot(bool hot);
     BOOL takeQuantityValue();
+    void buildSortedCrossReference();
+    // The selected owner-drawn option follows the value (-1: no option).
+    void updateSelectedOwnerDrawOptionListIndexFromValue();
+    void fillCombo();
+    void widenOptionList();
+    void drawOwnerDrawnValue(CDC& dc, CRect rect);
+    void chooseOwnerDrawnOption(int position);
+    PropertyGridPropertyComboBox* typeAheadCombo() const;
 
     OptionEditMode m_optionEditMode = OptionEditMode::chooseOnly;
     std::unique_ptr<zuq::ui::PropertyGridQuantity> m_quantity;
@@ -95,6 +145,10 @@ private:
     bool m_builtInButton = false;
     bool m_buttonHot = false;
     bool m_optionListSorted = false;
+    // The owner-drawn list in sorted order (equal texts in option order),
+    // and each option's position in it: made when the mode is set.
+    std::vector<SortedOption> m_sortedOptions;
+    std::vector<int> m_sortedPositionOfOption;
     // Set while this row takes a typed quantity over: a handler that ends
     // the edit again does not take it twice.
     bool m_takingQuantity = false;

@@ -32,7 +32,7 @@ BOOL PropertyGridProperty::HasButton() const
     return m_builtInButton ? TRUE : Base::HasButton();
 }
 
-void PropertyGridProperty::OnClickButton(CPoint point)
+void PropertyGridProperty::OnClickButton(CPoint)
 {
     if (m_builtInButton)
     {
@@ -45,11 +45,15 @@ void PropertyGridProperty::OnClickButton(CPoint point)
         return;
     }
     if (m_pWndCombo != nullptr)
-        Base::OnClickButton(point);
+        onClickComboButton();
 }
 
 void PropertyGridProperty::OnDrawValue(CDC* dc, CRect rect)
 {
+    if (dc == nullptr || m_pWndList == nullptr)
+        return;
+    if (m_optionEditMode == OptionEditMode::ownerDrawn)
+        return drawOwnerDrawnValue(*dc, rect);
     if (hasOptionList() && m_bEnabled && !m_bInPlaceEdit)
         AdjustButtonRect();
     Base::OnDrawValue(dc, rect);
@@ -149,7 +153,12 @@ BOOL PropertyGridProperty::OnEdit(LPPOINT click)
 {
     if (Base::OnEdit(click) == FALSE)
         return FALSE;
-    if (hasOptionList() || click != nullptr)
+    if (hasOptionList())
+    {
+        fillCombo();
+        return TRUE;
+    }
+    if (click != nullptr)
         return TRUE;
     if (!assert::check(m_pWndInPlace != nullptr, "In-place editing not active.") ||
         !assert::check(isEditBox(m_pWndInPlace), "Unknown in-place edit window."))
@@ -162,6 +171,9 @@ BOOL PropertyGridProperty::OnEdit(LPPOINT click)
 CWnd* PropertyGridProperty::CreateInPlaceEdit(CRect rect, BOOL& defaultFormat)
 {
     CWnd* const editor = Base::CreateInPlaceEdit(rect, defaultFormat);
+    // An owner-drawn value is painted in the row: its editor is not seen.
+    if (editor != nullptr && m_optionEditMode == OptionEditMode::ownerDrawn && hasOptionList())
+        editor->ShowWindow(SW_HIDE);
     if (editor != nullptr && m_maxTextLength && isEditBox(editor))
         editor->SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(*m_maxTextLength));
     return editor;
