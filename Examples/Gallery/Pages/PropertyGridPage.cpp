@@ -4,6 +4,7 @@
 #include "Core/Unit/QppSettings.h"
 #include "Core/Unit/SiUnit.h"
 #include "Platform/Windows/Utility/ExceptionGuard.h"
+#include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridControlImpl.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Controls/PropertyGrid/PropertyGridControl.h"
 #include "Ui/Controls/PropertyGrid/PropertyGridProperty.h"
@@ -199,6 +200,26 @@ Row optionGroup(PageState& state)
     return group;
 }
 
+// Tooltips: a description wraps at the grid's width, a formula label shows
+// its index lowered, a cut value shows whole beside the mouse.
+Row notesGroup()
+{
+    Row group = Row::createGroup("Notes");
+    group.setId("gallery.notes");
+    Row note =
+        valueRow(ValueType::stringType, "Remark",
+                 "A long description: the tooltip that shows it wraps its lines at the width of the "
+                 "grid, however long the text is, so that none of it is cut off at the screen's edge.");
+    note.setValue(
+        "A value longer than its cell shows whole in a tip below the row when the mouse rests on it", true);
+    note.setSeparatorLine(Row::Interface::SeparatorLine::top);
+    group.addChildProperty(note);
+    Row resistance = valueRow(ValueType::doubleType, "Resistance", "[formula1]Rx");
+    resistance.setValue(4.7, true);
+    group.addChildProperty(resistance);
+    return group;
+}
+
 void addRows(PageState& state)
 {
     auto* control = state.grid->propertyGridInterface();
@@ -213,6 +234,8 @@ void addRows(PageState& state)
     control->addProperty(looks, index, false, false);
     Row options = optionGroup(state);
     control->addProperty(options, index, false, false);
+    Row notes = notesGroup();
+    control->addProperty(notes, index, false, false);
     control->setHeader("Property", "Value");
     control->setHeaderDisplayState(true);
     control->adjustLayout();
@@ -287,6 +310,9 @@ HWND createPropertyGridPage(HWND parent, HINSTANCE instance,
     zuq::ui::WindowPlacement const placement{
         s_margin, s_margin, static_cast<unsigned>(std::max(0, int(client.right) - 2 * s_margin)),
         static_cast<unsigned>(std::max(0, int(client.bottom) - 2 * s_margin))};
+    // The right-click menu of a row with options offers to sort them.
+    zuq::platform::windows::PropertyGridControlImpl::setPopupMenuSortStringGetter(
+        [] { return std::string("Sort the options"); });
     if (pageState.grid->create(&parentHandle, "PropertyGridControl", Flags::visible | Flags::tabStop, 0,
                                placement, s_gridId))
     {

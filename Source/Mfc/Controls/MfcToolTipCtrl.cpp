@@ -128,5 +128,18 @@ CSize CMFCToolTipCtrl::OnDrawDescription(CDC* dc, CRect rect, BOOL calcOnly)
 
 void CMFCToolTipCtrl::OnFillBackground(CDC* dc, CRect rect)
 {
-    dc->FillSolidRect(rect, pickColour(m_Params.m_clrFill, GetGlobalData()->clrInfoBk));
+    COLORREF const top = pickColour(m_Params.m_clrFill, GetGlobalData()->clrInfoBk);
+    if (m_Params.m_clrFillGradient == CLR_DEFAULT || rect.Height() <= 1)
+        return dc->FillSolidRect(rect, top);
+    COLORREF const bottom = m_Params.m_clrFillGradient;
+    int const span = rect.Height() - 1;
+    auto const blend = [span](int from, int to, int line) { return from + (to - from) * line / span; };
+    // One line at a time: a tooltip is a few dozen lines high.
+    for (int line = 0; line <= span; ++line)
+    {
+        CRect const band(rect.left, rect.top + line, rect.right, rect.top + line + 1);
+        dc->FillSolidRect(band, RGB(blend(GetRValue(top), GetRValue(bottom), line),
+                                    blend(GetGValue(top), GetGValue(bottom), line),
+                                    blend(GetBValue(top), GetBValue(bottom), line)));
+    }
 }

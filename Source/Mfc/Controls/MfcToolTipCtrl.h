@@ -19,6 +19,9 @@ struct ZUQ_MFC_API CMFCToolTipInfo
     // The description wraps at this width in pixels; 0 keeps it on one line.
     int m_nMaxDescrWidth = 0;
     COLORREF m_clrFill = CLR_DEFAULT;
+    // With a colour here the fill runs from m_clrFill at the top to this
+    // colour at the bottom.
+    COLORREF m_clrFillGradient = CLR_DEFAULT;
     COLORREF m_clrText = CLR_DEFAULT;
 };
 

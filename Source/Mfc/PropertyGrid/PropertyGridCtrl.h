@@ -120,6 +120,15 @@ protected:
     // Draws one row and, expanded, its sub-items; FALSE once below the list.
     virtual BOOL OnDrawProperty(CDC* dc, CMFCPropertyGridProperty* property) const;
     virtual void OnDrawDescription(CDC* dc, CRect rect);
+    // The top-level row (of the list in use) that holds the first row in
+    // view; rows before it draw nothing.
+    std::size_t firstRootInView() const;
+    // The strip left of an indented row, and the row's lines (the column
+    // divider and the line below it), in the DC's pen.
+    void drawRowGutter(CDC* dc, CMFCPropertyGridProperty const& property) const;
+    void drawRowLines(CDC* dc, CMFCPropertyGridProperty const& property) const;
+    // The pen colour of the grid's lines.
+    COLORREF lineColour() const;
 
     // The default handlers of the grid's messages.
     void OnLButtonDown(UINT flags, CPoint point);
@@ -137,6 +146,9 @@ protected:
     BOOL OnSetCursor(UINT hitTest);
     BOOL OnNeedTipText(NMHDR* header, LRESULT* result);
 
+    // PreTranslateMessage for an input message (keys, mouse) of the grid's
+    // own window; TRUE when it consumed the message.
+    BOOL preTranslateInput(UINT message, WPARAM wParam, LPARAM lParam);
     // The height of the grid's font (the default GUI font without one).
     int measureTextHeight();
     // Geometry, on demand.
@@ -146,7 +158,8 @@ protected:
     void invalidateLayout();
     void TrackHeader(int x);
     void TrackDescr(int y);
-    void TrackToolTip(CPoint point);
+    // Shows or hides the in-place tip for the cell under a client point.
+    virtual void TrackToolTip(CPoint point);
     std::vector<CMFCPropertyGridProperty*> const& displayedRows() const;
     void scrollTo(int offset);
 
@@ -193,6 +206,8 @@ protected:
     COLORREF m_clrGray = static_cast<COLORREF>(-1);
     std::wstring m_strHeaderLeft = L"Property";
     std::wstring m_strHeaderRight = L"Value";
+    // TrackMouseEvent is armed until the next WM_MOUSELEAVE.
+    bool m_mouseLeaveArmed = false;
 
 private:
     friend struct PropertyGridEditorHook;
@@ -212,7 +227,7 @@ private:
     LRESULT answerDialogCode(MSG const* message, bool fromEditor) const;
     void detachFromGrid(CMFCPropertyGridProperty* property);
     void endDrag();
-    COLORREF lineColour() const;
+    void holdCapture();
 
     mutable std::vector<CMFCPropertyGridProperty*> m_displayed;
     mutable bool m_layoutDirty = true;
@@ -224,6 +239,5 @@ private:
     bool m_tipInValue = false;
     bool m_focusLeaving = false;
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
-    bool m_mouseLeaveArmed = false;
     std::wstring m_toolTipText;
 };

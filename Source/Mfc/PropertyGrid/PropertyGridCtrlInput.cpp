@@ -158,4 +158,7 @@ void CMFCPropertyGridCtrl::OnDestroy()
 {
     m_IPToolTip.Deactivate();
     destroyRetiredEditors();
+    // Whichever object handles the tooltip window now, it goes with the grid.
+    if (m_ToolTip.m_hWnd != nullptr && IsWindow(m_ToolTip.m_hWnd))
+        ::DestroyWindow(m_ToolTip.m_hWnd);
 }

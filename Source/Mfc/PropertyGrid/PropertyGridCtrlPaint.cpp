@@ -1,5 +1,6 @@
 #include "Mfc/PropertyGrid/PropertyGridCtrl.h"
 
+#include "Mfc/Gdi/ClipScope.h"
 #include "Mfc/Gdi/Dc.h"
 #include "Mfc/VisualManager/GlobalData.h"
 
@@ -9,25 +10,6 @@ namespace
 {
 
 constexpr int s_descriptionMargin = 4;
-
-// Clips drawing to `rect` until the scope ends.
-class ClipScope
-{
-public:
-    ClipScope(CDC& dc, CRect const& rect)
-        : m_dc(dc)
-        , m_saved(dc.SaveDC())
-    {
-        IntersectClipRect(dc.GetSafeHdc(), rect.left, rect.top, rect.right, rect.bottom);
-    }
-    ClipScope(ClipScope const&) = delete;
-    ClipScope& operator=(ClipScope const&) = delete;
-    ~ClipScope() { m_dc.RestoreDC(m_saved); }
-
-private:
-    CDC& m_dc;
-    int m_saved;
-};
 
 COLORREF orSystem(COLORREF colour, int systemIndex)
 {
@@ -92,6 +74,18 @@ void CMFCPropertyGridCtrl::drawInto(CDC& dc, CRect const& client)
     dc.SelectObject(oldFont);
 }
 
+std::size_t CMFCPropertyGridCtrl::firstRootInView() const
+{
+    std::vector<CMFCPropertyGridProperty*> const& roots = m_bAlphabeticMode ? m_lstTerminalProps : m_lstProps;
+    std::vector<CMFCPropertyGridProperty*> const& rows = displayedRows();
+    if (m_nVertScrollOffset <= 0 || static_cast<std::size_t>(m_nVertScrollOffset) >= rows.size())
+        return 0;
+    CMFCPropertyGridProperty* root = rows[static_cast<std::size_t>(m_nVertScrollOffset)];
+    while (root->m_pParent != nullptr && std::find(roots.begin(), roots.end(), root) == roots.end())
+        root = root->m_pParent;
+    return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), root) - roots.begin());
+}
+
 void CMFCPropertyGridCtrl::OnDrawList(CDC* dc)
 {
     CPen pen(PS_SOLID, 1, lineColour());
@@ -99,19 +93,30 @@ void CMFCPropertyGridCtrl::OnDrawList(CDC* dc)
     std::vector<CMFCPropertyGridProperty*> const& roots = m_bAlphabeticMode ? m_lstTerminalProps : m_lstProps;
     // Start at the top-level row that holds the first row in view: a paint
     // costs what is visible.
-    std::size_t first = 0;
-    std::vector<CMFCPropertyGridProperty*> const& rows = displayedRows();
-    if (m_nVertScrollOffset > 0 && static_cast<std::size_t>(m_nVertScrollOffset) < rows.size())
-    {
-        CMFCPropertyGridProperty* root = rows[static_cast<std::size_t>(m_nVertScrollOffset)];
-        while (root->m_pParent != nullptr && std::find(roots.begin(), roots.end(), root) == roots.end())
-            root = root->m_pParent;
-        first = static_cast<std::size_t>(std::find(roots.begin(), roots.end(), root) - roots.begin());
-    }
-    for (std::size_t i = first; i < roots.size(); ++i)
+    for (std::size_t i = firstRootInView(); i < roots.size(); ++i)
         if (!OnDrawProperty(dc, roots[i]))
             break;
     dc->SelectObject(oldPen);
+}
+
+void CMFCPropertyGridCtrl::drawRowGutter(CDC* dc, CMFCPropertyGridProperty const& property) const
+{
+    CRect const& rect = property.m_Rect;
+    CRect const gutter(m_rectList.left, rect.top, rect.left, rect.bottom);
+    dc->FillSolidRect(&gutter, orSystem(m_clrGroupBackground, COLOR_3DFACE));
+}
+
+void CMFCPropertyGridCtrl::drawRowLines(CDC* dc, CMFCPropertyGridProperty const& property) const
+{
+    CRect const& rect = property.m_Rect;
+    if (!(property.m_bGroup && !property.m_bIsValueList) && property.HasValueField())
+    {
+        int const xCentre = m_rectList.left + m_nLeftColumnWidth;
+        POINT const divider[2] = {{xCentre, rect.top}, {xCentre, rect.bottom}};
+        dc->Polyline(divider, 2);
+    }
+    POINT const line[2] = {{m_rectList.left, rect.bottom - 1}, {rect.right, rect.bottom - 1}};
+    dc->Polyline(line, 2);
 }
 
 BOOL CMFCPropertyGridCtrl::OnDrawProperty(CDC* dc, CMFCPropertyGridProperty* property) const
@@ -125,8 +130,7 @@ BOOL CMFCPropertyGridCtrl::OnDrawProperty(CDC* dc, CMFCPropertyGridProperty* pro
         {
             int const xCentre = m_rectList.left + m_nLeftColumnWidth;
             bool const plainGroup = property->m_bGroup && !property->m_bIsValueList;
-            CRect const gutter(m_rectList.left, rect.top, rect.left, rect.bottom);
-            dc->FillSolidRect(&gutter, orSystem(m_clrGroupBackground, COLOR_3DFACE));
+            drawRowGutter(dc, *property);
             if (plainGroup)
                 dc->FillSolidRect(&rect, orSystem(m_clrGroupBackground, COLOR_3DFACE));
             CRect name = rect;
@@ -158,13 +162,7 @@ BOOL CMFCPropertyGridCtrl::OnDrawProperty(CDC* dc, CMFCPropertyGridProperty* pro
                 if (!property->m_rectButton.IsRectEmpty())
                     property->OnDrawButton(dc, property->m_rectButton);
             }
-            if (!plainGroup && property->HasValueField())
-            {
-                POINT const divider[2] = {{xCentre, rect.top}, {xCentre, rect.bottom}};
-                dc->Polyline(divider, 2);
-            }
-            POINT const line[2] = {{m_rectList.left, rect.bottom - 1}, {rect.right, rect.bottom - 1}};
-            dc->Polyline(line, 2);
+            drawRowLines(dc, *property);
         }
     }
     if (property->m_bExpanded || m_bAlphabeticMode)

@@ -23,16 +23,20 @@ bool isInputMessage(UINT message)
 
 } // namespace
 
-LRESULT CMFCPropertyGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+BOOL CMFCPropertyGridCtrl::preTranslateInput(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // No message loop calls PreTranslateMessage for a control: its own
     // procedure does.
-    if (isInputMessage(message))
-    {
-        MSG msg{m_hWnd, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
-        if (PreTranslateMessage(&msg))
-            return 0;
-    }
+    if (!isInputMessage(message))
+        return FALSE;
+    MSG msg{m_hWnd, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+    return PreTranslateMessage(&msg);
+}
+
+LRESULT CMFCPropertyGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (preTranslateInput(message, wParam, lParam))
+        return 0;
     switch (message)
     {
     case WM_PAINT: paint(); return 0;

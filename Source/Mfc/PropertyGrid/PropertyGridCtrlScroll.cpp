@@ -77,10 +77,18 @@ void CMFCPropertyGridCtrl::EnsureVisible(CMFCPropertyGridProperty* property, BOO
         scrollTo(index - m_nVertScrollPage + 1);
 }
 
+void CMFCPropertyGridCtrl::holdCapture()
+{
+    // Taking the capture again sends the window WM_CAPTURECHANGED under
+    // Wine, which would end the drag after its first step.
+    if (GetCapture() != m_hWnd)
+        SetCapture(m_hWnd);
+}
+
 void CMFCPropertyGridCtrl::TrackHeader(int x)
 {
     m_bTracking = TRUE;
-    SetCapture(m_hWnd);
+    holdCapture();
     m_nLeftColumnWidth = std::clamp(static_cast<int>(x - m_rectList.left), m_nRowHeight,
                                     std::max(m_nRowHeight, m_rectList.Width() - m_nRowHeight));
     if (m_pSel != nullptr && m_pSel->HasButton())
@@ -91,7 +99,7 @@ void CMFCPropertyGridCtrl::TrackHeader(int x)
 void CMFCPropertyGridCtrl::TrackDescr(int y)
 {
     m_bTrackingDescr = TRUE;
-    SetCapture(m_hWnd);
+    holdCapture();
     CRect client;
     GetClientRect(&client);
     m_nDescrHeight = client.bottom - y;

@@ -3,6 +3,7 @@
 
 #include "Core/Unit/QppSettings.h"
 #include "Core/Unit/SiUnit.h"
+#include "Ui/Dialog/Dialog.h"
 
 #include <thread>
 #include <utility>
@@ -315,6 +316,66 @@ TEST_F(GridDialogTest, SelectionAndEditHandlersMayRebuildAllRows)
     EXPECT_GE(starting, 1);
     EXPECT_TRUE(editedAfterwards) << "the rebuilt grid works on";
     EXPECT_FALSE(m_closedByDialog);
+}
+
+TEST_F(GridDialogTest, TheDividerAndCollapsedGroupsAreRestoredOnReopening)
+{
+    // The host's dialog object outlives its native dialog and keeps the
+    // settings its controls hand over.
+    auto const store = std::make_shared<zuq::ui::Dialog>();
+    int opened = 0;
+    m_addRows = [&](zuq::ui::PropertyGridControl& grid)
+    {
+        grid.setOwner(store);
+        auto& settingsSide = *grid.dialogControlInterface();
+        if (auto const settings = settingsSide.loadSettings())
+            settingsSide.updateFromSettings(*settings);
+        m_rows.clear();
+        m_rows.push_back(addRow(grid, makeGroup("Size", "size", makeRow("Width", 1), makeRow("Height", 2))));
+        auto colour = makeGroup("Colour", "colour", makeRow("Red", 3), makeRow("Green", 4));
+        // The host shows this group collapsed the first time only.
+        colour.expand(++opened > 1);
+        m_rows.push_back(addRow(grid, std::move(colour)));
+    };
+    auto divider = [&] { return askDialog<int>([&] { return implOf(*m_grid).GetLeftColumnWidth(); }); };
+    auto expanded = [&](int row) { return askDialog<bool>([&, row] { return m_rows[row].isExpanded(); }); };
+    int before = 0, after = 0;
+    bool dragged = false;
+    runDialog(
+        [&]
+        {
+            before = divider();
+            RECT const size = askDialog<RECT>(
+                [&]
+                {
+                    // Rows are laid out by a paint.
+                    UpdateWindow(m_gridWindow);
+                    return RECT(mfcRow(m_rows[0])->GetRect());
+                });
+            int const y = (size.top + size.bottom) / 2 + (size.bottom - size.top);
+            moveMouse(m_gridWindow, {before, y});
+            pressButton(MouseButton::left);
+            moveMouse(m_gridWindow, {before - 30, y});
+            moveMouse(m_gridWindow, {before - 60, y});
+            releaseButton(MouseButton::left);
+            dragged = waitFor([&] { return divider() == before - 60; });
+            after = divider();
+            onDialog([&] { m_grid->dialogControlInterface()->saveSettings(); });
+        });
+    ASSERT_TRUE(dragged) << before << " -> " << after;
+
+    int restoredDivider = 0;
+    bool sizeExpanded = false, colourExpanded = true;
+    runDialog(
+        [&]
+        {
+            restoredDivider = divider();
+            sizeExpanded = expanded(0);
+            colourExpanded = expanded(1);
+        });
+    EXPECT_EQ(restoredDivider, before - 60);
+    EXPECT_TRUE(sizeExpanded);
+    EXPECT_FALSE(colourExpanded) << "made expanded, restored collapsed";
 }
 
 } // namespace zuq::test

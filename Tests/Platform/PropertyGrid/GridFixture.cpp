@@ -1,7 +1,9 @@
 #include "GridFixture.h"
 
+#include "Core/String/String.h"
 #include "Core/Unit/SiUnit.h"
 #include "Mfc/VisualManager/GlobalData.h"
+#include "Ui/Menu/PopupMenu.h"
 
 #include <utility>
 
@@ -10,6 +12,25 @@ namespace zuq::test
 
 using zuq::platform::windows::WindowHandle;
 using Flags = zuq::ui::details::WindowInterfaceFactory::CreationFlags;
+
+bool GridFactory::boPopupMenuShow(zuq::ui::PopupMenu const& menu, zuq::ui::Position const& position,
+                                  int& selected, zuq::ui::WindowHandle const& owner)
+{
+    // Commands are entry positions from 1: TrackPopupMenu answers 0 for no
+    // choice, and an entry's id may be 0.
+    HMENU const popup = CreatePopupMenu();
+    auto const& entries = menu.entries();
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        AppendMenuW(popup, MF_STRING | (entries[index]->isChecked() ? MF_CHECKED : 0), index + 1,
+                    zuq::str::toUtf16(entries[index]->getText()).c_str());
+    int const chosen = TrackPopupMenu(popup, TPM_RETURNCMD | TPM_NONOTIFY, position.x, position.y, 0,
+                                      WindowHandle::hWndFromHandle(owner), nullptr);
+    DestroyMenu(popup);
+    if (chosen <= 0)
+        return false;
+    selected = entries[static_cast<std::size_t>(chosen) - 1]->getId();
+    return true;
+}
 
 void warmUpGrids()
 {
@@ -129,6 +150,13 @@ zuq::ui::PropertyGridProperty makeRow(std::string const& name, std::string const
     return property;
 }
 
+zuq::ui::PropertyGridProperty makeGroup(std::string const& name, std::string const& id)
+{
+    auto group = zuq::ui::PropertyGridProperty::createGroup(name);
+    group.setId(id);
+    return group;
+}
+
 zuq::ui::PropertyGridProperty addRow(zuq::ui::PropertyGridControl& grid,
                                      zuq::ui::PropertyGridProperty property)
 {
@@ -158,6 +186,10 @@ POINT valuePoint(zuq::ui::PropertyGridControl& grid, zuq::ui::PropertyGridProper
 void GridTest::SetUp()
 {
     warmUpGrids();
+    // The pointer stays where an earlier test of this display left it: it
+    // starts in a corner, over none of the tests' windows, so that no
+    // list shows an item under it as hot.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     HostTest::SetUp();
     m_factory = std::make_unique<GridFactory>();
     zuq::ui::details::WindowInterfaceFactory::setCurrent(m_factory.get());

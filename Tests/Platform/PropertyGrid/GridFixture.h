@@ -28,6 +28,10 @@ public:
     {
         return nullptr;
     }
+    // A real popup menu at `position` (screen coordinates), as a host
+    // shows one; true when an entry was chosen.
+    bool boPopupMenuShow(zuq::ui::PopupMenu const& menu, zuq::ui::Position const& position, int& selected,
+                         zuq::ui::WindowHandle const& owner) override;
 };
 
 // The process's shared fonts, brushes and the system's caches of scroll
@@ -47,6 +51,15 @@ CMFCPropertyGridProperty* mfcRow(zuq::ui::PropertyGridProperty const& property);
 zuq::ui::PropertyGridProperty makeRow(std::string const& name, int value);
 zuq::ui::PropertyGridProperty makeRow(std::string const& name, double value);
 zuq::ui::PropertyGridProperty makeRow(std::string const& name, std::string const& value);
+// A new group with an id (none when empty) holding `rows`, in order.
+zuq::ui::PropertyGridProperty makeGroup(std::string const& name, std::string const& id);
+template<typename... Rows>
+zuq::ui::PropertyGridProperty makeGroup(std::string const& name, std::string const& id, Rows... rows)
+{
+    auto group = makeGroup(name, id);
+    (group.addChildProperty(rows), ...);
+    return group;
+}
 // Adds `property` as a top-level row and answers a handle of it.
 zuq::ui::PropertyGridProperty addRow(zuq::ui::PropertyGridControl& grid,
                                      zuq::ui::PropertyGridProperty property);

@@ -121,8 +121,9 @@ bool PropertyGridControl::deleteProperty(zuq::ui::PropertyGridProperty const& pr
 
 void PropertyGridControl::initGroupPropertyTreeExpandedStates(zuq::ui::PropertyGridProperty const& property)
 {
-    if (usableGrid() != nullptr)
-        existingRow(property);
+    PropertyGridControlImpl* const grid = usableGrid();
+    if (grid != nullptr && existingRow(property) != nullptr)
+        grid->initGroupPropertyTreeExpandedStates(*property.getExistingProperty());
 }
 
 bool PropertyGridControl::getProperty(std::size_t index, zuq::ui::PropertyGridProperty& property)

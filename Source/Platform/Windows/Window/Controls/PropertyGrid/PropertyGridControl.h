@@ -7,6 +7,11 @@
 
 #include <memory>
 
+namespace zuq::ui
+{
+class Dialog;
+} // namespace zuq::ui
+
 namespace zuq::platform::windows
 {
 
@@ -69,6 +74,16 @@ public:
     void enableDescriptionArea(bool on) override;
     bool isReadOnly() override;
     void setReadOnlyState(bool readOnly) override;
+    // Empty, without a report, when there is no grid window object.
+    std::string getPropertiesAsJson() override;
+
+    // Stored settings ("PropertyGridControl" under the control id): the
+    // name column's width and the collapsed groups. Saving and loading go
+    // through the dialog the grid belongs to, and do nothing without one.
+    std::unique_ptr<zuq::ui::DialogControlStoredSettingsInterface> loadSettings() override;
+    std::unique_ptr<zuq::ui::DialogControlStoredSettingsInterface> getSettings() override;
+    void saveSettings() override;
+    void updateFromSettings(zuq::ui::DialogControlStoredSettingsInterface const& settings) override;
 
     // The grid window object; null before the first attach.
     PropertyGridControlImpl* grid() const { return m_grid.get(); }
@@ -79,6 +94,9 @@ private:
     // The existing row of `property` as an MFC row, with the checks of an
     // operation on an existing row.
     static CMFCPropertyGridProperty* existingRow(zuq::ui::PropertyGridProperty const& property);
+    // The dialog the grid belongs to; null without one.
+    std::shared_ptr<zuq::ui::Dialog> owningDialog();
+    int controlId();
 
     std::unique_ptr<PropertyGridControlImpl> m_grid;
 };

@@ -33,7 +33,12 @@ PropertyGridControlImpl::PropertyGridControlImpl()
     m_clrLine = m_clrText != static_cast<COLORREF>(-1) ? m_clrText : GetGlobalData()->clrWindowText;
 }
 
-PropertyGridControlImpl::~PropertyGridControlImpl() = default;
+PropertyGridControlImpl::~PropertyGridControlImpl()
+{
+    // The grid's own tooltip object names the window again before the
+    // grid's window (and the tooltip with it) is destroyed.
+    m_gridToolTip.handBack();
+}
 
 std::unique_ptr<WindowHandle>
 PropertyGridControlImpl::create(DWORD style, zuq::ui::WindowPlacement const& placement, HWND parent, UINT id)
@@ -82,6 +87,7 @@ void PropertyGridControlImpl::Init()
         auto const [left, right] = header();
         EnableHeaderCtrl(IsHeaderCtrl(), left, right);
     }
+    setUpToolTip();
     // Descriptions show as the names' tooltips unless the host asks for
     // the description area.
     EnableDescriptionArea(
@@ -156,8 +162,9 @@ void PropertyGridControlImpl::AdjustLayout()
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
-void PropertyGridControlImpl::onFirstSize(int width)
+void PropertyGridControlImpl::onSize(int width)
 {
+    m_gridToolTip.setMaximumWidth(width);
     if (!m_firstSizePending)
         return;
     m_firstSizePending = false;
@@ -172,23 +179,50 @@ bool PropertyGridControlImpl::isFocusReportedByPlatformWindow() const
     return platform != nullptr && platform->savedWindowProcedure() != nullptr;
 }
 
+void PropertyGridControlImpl::reportFocus(bool focused)
+{
+    if (isFocusReportedByPlatformWindow())
+        return;
+    // Held for the call: a handler may let the grid go.
+    if (auto const uiWindow = m_uiWindow)
+        uiWindow->onFocusChanged(focused);
+}
+
 LRESULT PropertyGridControlImpl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Signed: a captured mouse reports points left of and above the grid.
+    CPoint const point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    LRESULT result = 0;
+    // The messages this grid handles itself; the grid's procedure does the
+    // rest (our window class has no message map).
     switch (message)
     {
-    case WM_SETFOCUS:
+    case WM_MOUSEMOVE:
+        if (!preTranslateInput(message, wParam, lParam))
+            onMouseMove(static_cast<UINT>(wParam), point);
+        return 0;
+    case WM_MOUSELEAVE: onMouseLeave(); break;
+    case WM_LBUTTONDOWN:
+        if (!preTranslateInput(message, wParam, lParam))
+            onLeftButtonDown(point);
+        return 0;
+    case WM_SETFOCUS: reportFocus(true); break;
     case WM_KILLFOCUS:
-        if (!isFocusReportedByPlatformWindow())
-        {
-            // Held for the call: a handler may let the grid go.
-            if (auto const uiWindow = m_uiWindow)
-                uiWindow->onFocusChanged(message == WM_SETFOCUS);
-        }
+        reportFocus(false);
+        onKillFocus(reinterpret_cast<HWND>(wParam));
+        return 0;
+    case WM_SIZE: onSize(LOWORD(lParam)); break;
+    case WM_KEYDOWN:
+        if (!preTranslateInput(message, wParam, lParam))
+            onKeyDown(wParam, lParam);
+        return 0;
+    case WM_DESTROY: onDestroy(); break;
+    case WM_NOTIFY:
+        if (onNotify(reinterpret_cast<NMHDR*>(lParam), result))
+            return result;
         break;
-    case WM_SIZE: onFirstSize(LOWORD(lParam)); break;
     default: break;
     }
-    // Our window class has no message map: the grid's procedure does the rest.
     return CMFCPropertyGridCtrl::WindowProc(message, wParam, lParam);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Mfc/PropertyGrid/PropertyGridCtrl.h"
 #include "Platform/Windows/Export.h"
+#include "Platform/Windows/Window/Controls/PropertyGrid/GridControlToolTip.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Controls/PropertyGrid/PropertyGridControl.h"
 #include "Ui/Geometry.h"
@@ -16,12 +17,16 @@
 
 namespace zuq::ui
 {
+class Dialog;
 class PropertyGridProperty;
+class PropertyGridPropertyInterface;
 class Window;
 } // namespace zuq::ui
 
 namespace zuq::platform::windows
 {
+
+class PropertyGridPropertyBase;
 
 // The grid window behind a property grid: rows a little taller than the
 // plain grid's, the grid's selection, editing and change notifications
@@ -68,6 +73,35 @@ public:
     // taken over at once (a choice from the row's list).
     bool setValueFromStringInPropertyBeingEdited(std::string const& text);
 
+    // The layout description of the rows, as indented JSON text (UTF-8):
+    // {"GridLayout": [one element per top-level row]}, or null in place of
+    // the list for a grid without rows. Colour rows and empty lines are
+    // null elements; a foreign row at the top ends the list (reported).
+    // Throws nlohmann::json::type_error for a text (an id, say) that is no
+    // valid UTF-8.
+    std::string getPropertiesAsJson() const;
+
+    // Stored settings: the name column's width in pixels and, by group id,
+    // whether each group with an id is collapsed. The grid keeps them up to
+    // date while the user works, and hands copies out (kind
+    // "PropertyGridControl", the control id `id`).
+    std::unique_ptr<zuq::ui::DialogControlStoredSettingsInterface> getSettings(int id);
+    void saveSettings(zuq::ui::Dialog& dialog, int id);
+    // The settings the dialog keeps for the grid `id`; null when it keeps
+    // none, or (reported) settings of another kind. Applies nothing.
+    static std::unique_ptr<zuq::ui::DialogControlStoredSettingsInterface>
+    loadSettings(zuq::ui::Dialog const& dialog, int id);
+    // Takes the settings over: the column width at once, the group states
+    // as groups with their ids are added. Other kinds are reported and
+    // change nothing.
+    void updateFromSettings(zuq::ui::DialogControlStoredSettingsInterface const& settings);
+    // Gives `group` and the groups below it their stored states; groups
+    // whose id is not stored yet are recorded as they are.
+    void initGroupPropertyTreeExpandedStates(zuq::ui::PropertyGridPropertyInterface& group);
+    // Records the state of a group the user expanded or collapsed; a
+    // group with an id that was never recorded is reported.
+    void updateGroupPropertyState(CMFCPropertyGridProperty* group);
+
     // Sets the header flag alone; the caller lays out.
     void showHeader(bool show) { m_bHeaderCtrl = show ? TRUE : FALSE; }
     bool isReadOnly() const { return m_readOnly; }
@@ -81,6 +115,10 @@ public:
     // The row height that a text height gives.
     static int rowHeightForTextHeight(int textHeight);
 
+    // Shows a popup menu at the cursor with the sort entry, checked while
+    // the row's options are sorted; true when the user chose it.
+    bool doesUserWantToToggleOptionListSortState(PropertyGridPropertyBase& property);
+    BOOL PreTranslateMessage(MSG* message) override;
     BOOL EditItem(CMFCPropertyGridProperty* property, LPPOINT click = nullptr) override;
     BOOL EndEditItem(BOOL takeValue = TRUE) override;
     void AdjustLayout() override;
@@ -92,12 +130,43 @@ public:
 
 protected:
     void Init() override;
+    // Rows are drawn through their interface; nothing while owner drawing
+    // is suspended.
+    void OnDrawList(CDC* dc) override;
+    BOOL OnDrawProperty(CDC* dc, CMFCPropertyGridProperty* property) const override;
+    void OnDrawDescription(CDC* dc, CRect rect) override;
+    void TrackToolTip(CPoint point) override;
 
 private:
     static HeaderFunction& defaultHeaderFunction();
     void placeHeader(CRect const& client);
     bool isFocusReportedByPlatformWindow() const;
-    void onFirstSize(int width);
+    // A group with an id takes its stored state, or is recorded as it is.
+    void applyOrRecordGroupState(zuq::ui::PropertyGridPropertyInterface& group);
+    void applyStoredStateToNewGroup(zuq::ui::PropertyGridProperty const& property);
+    void applyStatesBelow(CMFCPropertyGridProperty& row);
+    void refreshStoredColumnWidth();
+    void reportFocus(bool focused);
+    void onSize(int width);
+    void setUpToolTip();
+
+    // The message handlers of this grid (the MFC grid's own for the rest).
+    void onLeftButtonDown(CPoint point);
+    void clickValue(CMFCPropertyGridProperty& hit, CPoint point);
+    void onKeyDown(WPARAM wParam, LPARAM lParam);
+    void onMouseMove(UINT flags, CPoint point);
+    void onMouseLeave();
+    void onKillFocus(HWND newFocus);
+    void onDestroy();
+    bool onNotify(NMHDR* header, LRESULT& result);
+    // The answer of pre-translation; none when the MFC grid is to decide.
+    std::optional<BOOL> onRightButtonDown(CPoint point);
+    bool onTypeAheadCharacter(MSG const& message);
+    void drawRow(CDC& dc, CMFCPropertyGridProperty& property, PropertyGridPropertyBase& row) const;
+    // The grid's background: grey while read-only, else the window colour.
+    void fillWithBackground(CDC& dc, CRect const& rect) const;
+    // This system's row under a client point; null for none or a foreign one.
+    PropertyGridPropertyBase* ourRowAt(CPoint point) const;
 
     bool m_editInProgress = false;
     int m_extraRowHeight = 0;
@@ -106,6 +175,14 @@ private:
     bool m_firstSizePending = true;
     bool m_adjustingLayout = false;
     bool m_askingEditEnd = false;
+    zuq::ui::PropertyGridControlStoredSettings m_storedSettings;
+    GridControlToolTip m_gridToolTip{this};
+    // Where the mouse was last seen over one of our rows (client point).
+    std::optional<CPoint> m_lastMousePoint;
+    // The cell whose tooltip text the tooltip holds: another cell has it
+    // ask again. Compared, never used.
+    CMFCPropertyGridProperty const* m_toolTipRow = nullptr;
+    bool m_toolTipInValue = false;
 };
 
 // The handle that the class map's creator answers for a property grid: it

@@ -43,6 +43,16 @@ CMFCPropertyGridProperty* takeMfcRow(zuq::ui::PropertyGridProperty& property)
 
 } // namespace
 
+void PropertyGridControlImpl::applyStoredStateToNewGroup(zuq::ui::PropertyGridProperty const& property)
+{
+    // The handle's active row, without the handle's reports: an empty handle
+    // is reported once, by the step that takes the row.
+    RowInterface* const row =
+        property.hasNewProperty() ? property.getNewProperty() : property.getExistingProperty();
+    if (row != nullptr && row->isGroup())
+        applyOrRecordGroupState(*row);
+}
+
 BOOL PropertyGridControlImpl::OnPropertyChanged(CMFCPropertyGridProperty* property) const
 {
     if (property == nullptr)
@@ -160,6 +170,7 @@ BOOL PropertyGridControlImpl::EndEditItem(BOOL takeValue)
 std::optional<std::size_t> PropertyGridControlImpl::addProperty(zuq::ui::PropertyGridProperty& property,
                                                                 bool redraw, bool adjustLayout)
 {
+    applyStoredStateToNewGroup(property);
     CMFCPropertyGridProperty* const row = takeMfcRow(property);
     if (row == nullptr)
         return std::nullopt;
@@ -178,6 +189,7 @@ bool PropertyGridControlImpl::insertProperty(zuq::ui::PropertyGridProperty& prop
 {
     if (index >= m_lstProps.size())
         return addProperty(property, redraw, adjustLayout).has_value();
+    applyStoredStateToNewGroup(property);
     CMFCPropertyGridProperty* const row = takeMfcRow(property);
     if (row == nullptr)
         return false;

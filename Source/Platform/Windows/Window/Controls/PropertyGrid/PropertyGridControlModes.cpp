@@ -130,4 +130,9 @@ void PropertyGridControl::setReadOnlyState(bool readOnly)
         grid->setReadOnlyState(readOnly);
 }
 
+std::string PropertyGridControl::getPropertiesAsJson()
+{
+    return m_grid != nullptr ? m_grid->getPropertiesAsJson() : std::string();
+}
+
 } // namespace zuq::platform::windows

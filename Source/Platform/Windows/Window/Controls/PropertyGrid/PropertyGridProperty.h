@@ -111,6 +111,8 @@ public:
     BOOL OnUpdateValue() override;
     BOOL OnEdit(LPPOINT click) override;
     CWnd* CreateInPlaceEdit(CRect rect, BOOL& defaultFormat) override;
+    // The row's element of the grid's layout description.
+    nlohmann::ordered_json getPropertyAsJson() override;
     // The value as the layout description shows it: the formatted text.
     virtual nlohmann::ordered_json getValueAsJson();
     // Buttons of its own beside the value (none here).
