@@ -137,4 +137,70 @@ TEST_F(GridOptionDialogTest, ChoosingTypingAndOwnerDrawnOptionsByMouseAndKeys)
     EXPECT_EQ(m_changes, (std::vector<std::string>{"Free=Huge", "Choice=Brass", "Drawn=Amber"}));
 }
 
+TEST_F(GridOptionDialogTest, TypingNarrowsATypeAheadListAndEscapeRestoresIt)
+{
+    bool opened = false, closed = false, reopened = false, escaped = false;
+    std::vector<std::vector<std::wstring>> seen;
+    std::vector<std::wstring> allAgain, afterEscape;
+    std::string chosen, kept;
+    std::wstring editorAfterEscape;
+    auto const look = [&](std::size_t count)
+    {
+        waitFor([&] { return items().size() == count; });
+        seen.push_back(items());
+    };
+    runDialog(
+        [&]
+        {
+            // The list drops at once; the value it opened with is not typed.
+            clickValue(typedRow);
+            opened = waitFor([&] { return editing(typedRow) && dropped(); });
+            typeText(L"p");
+            look(2);
+            typeText(L"l");
+            look(1);
+            pressKey(VK_BACK);
+            look(2);
+            // The list has the focus now, and still narrows.
+            typeText(L"e");
+            look(1);
+            pressKey(VK_DOWN);
+            pressKey(VK_RETURN);
+            closed = waitFor([&] { return !dropped(); });
+            allAgain = items();
+            pressKey(VK_RETURN);
+            waitFor([&] { return noneEditing(); });
+            chosen = valueOf(typedRow);
+
+            pressKey(VK_F2);
+            waitFor([&] { return editing(typedRow); });
+            pressKey(VK_F4);
+            reopened = waitFor([&] { return dropped(); });
+            typeText(L"a");
+            look(2);
+            pressKey(VK_ESCAPE);
+            escaped = waitFor([&] { return !dropped(); });
+            afterEscape = items();
+            editorAfterEscape = askDialog<std::wstring>([&] { return editorText(*m_grid); });
+            pressKey(VK_ESCAPE);
+            waitFor([&] { return noneEditing(); });
+            kept = valueOf(typedRow);
+        });
+    std::vector<std::wstring> const all{L"apple", L"apricot", L"pear", L"plum"};
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(seen,
+              (std::vector<std::vector<std::wstring>>{
+                  {L"pear", L"plum"}, {L"plum"}, {L"pear", L"plum"}, {L"pear"}, {L"apple", L"apricot"}}));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(allAgain, all) << "a closed list shows every option again";
+    EXPECT_EQ(chosen, "pear");
+    EXPECT_TRUE(reopened);
+    EXPECT_TRUE(escaped);
+    EXPECT_EQ(afterEscape, all);
+    EXPECT_EQ(editorAfterEscape, L"pear");
+    EXPECT_EQ(kept, "pear");
+    EXPECT_EQ(m_changes, std::vector<std::string>{"Typed=pear"});
+    EXPECT_FALSE(m_closedByDialog);
+}
+
 } // namespace zuq::test
