@@ -314,6 +314,26 @@ TEST_F(GridTest, TheBoxTogglesOnlyWhereItMay)
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(GridTest, TheLayoutDescriptionCountsShownButtonsAndGivesTheCheckState)
+{
+    auto grid = makeGrid();
+    ButtonRow& tools = addButtonRow(*grid, "Tools", {});
+    tools.setButtons({{"a", ButtonInterface::clickable, solidImage(s_red, 16, 16)},
+                      {"b", ButtonInterface::clickable, solidImage(s_red, 16, 16), ButtonInterface::hidden},
+                      {"c", ButtonInterface::imageOnly, solidImage(s_red, 16, 16)}});
+    CheckRow& limit = addCheckRow(*grid, "Limit", ValueType::intType);
+    limit.setValue(5, true);
+    limit.setCheckState(CheckState::checked);
+    limit.setEditable(false);
+    auto const layout = nlohmann::json::parse(grid->propertyGridInterface()->getPropertiesAsJson());
+    auto const expected = nlohmann::json::parse(R"({"GridLayout": [
+        {"localizedName": "Tools", "value": "", "id": "*not set*", "isExpandable": 0, "buttonCount": 2,
+         "editState": "modifiable", "level": 0},
+        {"localizedName": "Limit", "value": ["*checked*", "5"], "id": "*not set*", "isExpandable": 0,
+         "buttonCount": 0, "editState": "read-only", "level": 0}]})");
+    EXPECT_EQ(layout, expected);
+}
+
 TEST_F(GridTest, WhatTheRowsDoNotSupportIsRefused)
 {
     auto check = zuq::ui::PropertyGridCheckBoxProperty::create(std::nullopt);
