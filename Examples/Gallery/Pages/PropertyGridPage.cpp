@@ -1,21 +1,24 @@
 #include "PropertyGridPage.h"
 #include "Pages/PageWindow.h"
 
+#include "Core/Image/Image.h"
 #include "Core/Unit/QppSettings.h"
 #include "Core/Unit/SiUnit.h"
 #include "Platform/Windows/Utility/ExceptionGuard.h"
 #include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridControlImpl.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Controls/PropertyGrid/PropertyGridControl.h"
-#include "Core/Image/Image.h"
 #include "Ui/Controls/PropertyGrid/PropertyGridProperty.h"
 #include "Ui/Controls/PropertyGrid/PropertyGridPropertyKinds.h"
+#include "Ui/DeviceContext.h"
+#include "Ui/DrawRecords.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -138,26 +141,6 @@ Row lookGroup()
     return group;
 }
 
-// Tooltips: a description wraps at the grid's width, a formula label shows
-// its index lowered, a cut value shows whole beside the mouse.
-Row notesGroup()
-{
-    Row group = Row::createGroup("Notes");
-    group.setId("gallery.notes");
-    Row note =
-        valueRow(ValueType::stringType, "Remark",
-                 "A long description: the tooltip that shows it wraps its lines at the width of the "
-                 "grid, however long the text is, so that none of it is cut off at the screen's edge.");
-    note.setValue(
-        "A value longer than its cell shows whole in a tip below the row when the mouse rests on it", true);
-    note.setSeparatorLine(Row::Interface::SeparatorLine::top);
-    group.addChildProperty(note);
-    Row resistance = valueRow(ValueType::doubleType, "Resistance", "[formula1]Rx");
-    resistance.setValue(4.7, true);
-    group.addChildProperty(resistance);
-    return group;
-}
-
 // A 16-pixel square of `colour` with a corner cut out in the grey that
 // button images treat as transparent.
 std::shared_ptr<zuq::Image> buttonImage(zuq::attr::Colour const& colour)
@@ -221,6 +204,87 @@ Row buttonGroup(PageState& state)
     return group;
 }
 
+// The colours of the owner-drawn row, in option order.
+struct PaletteEntry
+{
+    char const* name;
+    zuq::attr::Colour colour;
+};
+constexpr PaletteEntry s_palette[] = {{"Signal red", {200, 40, 40}},
+                                      {"Moss green", {60, 140, 60}},
+                                      {"Sky blue", {70, 130, 210}},
+                                      {"Amber", {230, 170, 20}}};
+
+Row optionRow(std::string const& name, std::string const& description,
+              std::vector<std::string> const& options, std::string const& value, Row::OptionEditMode mode)
+{
+    Row row = valueRow(ValueType::stringType, name, description);
+    for (std::string const& option : options)
+        row.addOption(option);
+    row.setOptionEditMode(mode);
+    row.setValue(value, true);
+    return row;
+}
+
+// One row of each option mode.
+Row optionGroup(PageState& state)
+{
+    using Mode = Row::OptionEditMode;
+    Row group = Row::createGroup("Option lists");
+    group.setId("gallery.options");
+    Row finish = optionRow("Finish", "Choose from the list or type another", {"Matt", "Satin", "Gloss"},
+                           "Satin", Mode::chooseOrType);
+    group.addChildProperty(finish);
+    Row grade = optionRow("Grade", "Choose from the sorted list only", {"S355", "S235", "S275"}, "S235",
+                          Mode::chooseOnly);
+    grade.sortOptionList(true);
+    group.addChildProperty(grade);
+    std::vector<std::string> names;
+    for (PaletteEntry const& entry : s_palette)
+        names.emplace_back(entry.name);
+    Row paint =
+        optionRow("Paint", "The list and the value show colour bars", names, "Sky blue", Mode::ownerDrawn);
+    paint.onOwnerDrawHandlers(state.grid.get())
+        .add(
+            [](auto&, Row const&, zuq::ui::OwnerDrawData const& item)
+            {
+                auto rect = item.getDrawRectangle();
+                if (!rect || !item.isItemIndexValid() || item.getItemIndex() >= std::size(s_palette))
+                    return;
+                rect->top += 2;
+                rect->bottom -= 2;
+                rect->right = rect->left + std::min(rect->right - rect->left, 60);
+                item.getDeviceContext().drawFilledRectangle(s_palette[item.getItemIndex()].colour, *rect);
+                item.getDeviceContext().drawOutlinedRectangle({60, 60, 60}, *rect);
+            });
+    group.addChildProperty(paint);
+    Row town = optionRow("Town", "Typing narrows the list to the towns that begin so",
+                         {"Bern", "Basel", "Biel", "Genf", "Chur", "Brig", "Baden"}, "Biel", Mode::typeAhead);
+    town.sortOptionList(true);
+    group.addChildProperty(town);
+    return group;
+}
+
+// Tooltips: a description wraps at the grid's width, a formula label shows
+// its index lowered, a cut value shows whole beside the mouse.
+Row notesGroup()
+{
+    Row group = Row::createGroup("Notes");
+    group.setId("gallery.notes");
+    Row note =
+        valueRow(ValueType::stringType, "Remark",
+                 "A long description: the tooltip that shows it wraps its lines at the width of the "
+                 "grid, however long the text is, so that none of it is cut off at the screen's edge.");
+    note.setValue(
+        "A value longer than its cell shows whole in a tip below the row when the mouse rests on it", true);
+    note.setSeparatorLine(Row::Interface::SeparatorLine::top);
+    group.addChildProperty(note);
+    Row resistance = valueRow(ValueType::doubleType, "Resistance", "[formula1]Rx");
+    resistance.setValue(4.7, true);
+    group.addChildProperty(resistance);
+    return group;
+}
+
 void addRows(PageState& state)
 {
     auto* control = state.grid->propertyGridInterface();
@@ -233,10 +297,12 @@ void addRows(PageState& state)
     control->addProperty(line, index, false, false);
     Row looks = lookGroup();
     control->addProperty(looks, index, false, false);
-    Row notes = notesGroup();
-    control->addProperty(notes, index, false, false);
     Row buttons = buttonGroup(state);
     control->addProperty(buttons, index, false, false);
+    Row options = optionGroup(state);
+    control->addProperty(options, index, false, false);
+    Row notes = notesGroup();
+    control->addProperty(notes, index, false, false);
     control->setHeader("Property", "Value");
     control->setHeaderDisplayState(true);
     control->adjustLayout();

@@ -61,11 +61,30 @@ struct PropertyGridEditorHook
     }
 };
 
+namespace
+{
+
+// The drop-down list of a combo box editor: it takes the keys itself once
+// it has the focus.
+HWND listOfCombo(CWnd* editor)
+{
+    if (dynamic_cast<CComboBox*>(editor) == nullptr)
+        return nullptr;
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    return GetComboBoxInfo(editor->m_hWnd, &info) ? info.hwndList : nullptr;
+}
+
+} // namespace
+
 void CMFCPropertyGridCtrl::hookEditor(CWnd* editor)
 {
-    if (editor != nullptr && editor->m_hWnd != nullptr)
-        SetWindowSubclass(editor->m_hWnd, &PropertyGridEditorHook::procedure, PropertyGridEditorHook::s_id,
-                          reinterpret_cast<DWORD_PTR>(this));
+    if (editor == nullptr || editor->m_hWnd == nullptr)
+        return;
+    for (HWND const window : {editor->m_hWnd, listOfCombo(editor)})
+        if (window != nullptr)
+            SetWindowSubclass(window, &PropertyGridEditorHook::procedure, PropertyGridEditorHook::s_id,
+                              reinterpret_cast<DWORD_PTR>(this));
 }
 
 bool CMFCPropertyGridCtrl::isEditorWindow(HWND hwnd) const
@@ -178,8 +197,10 @@ void CMFCPropertyGridCtrl::retireEditors(CMFCPropertyGridProperty& property)
         std::unique_ptr<CWnd> owned(editor);
         if (editor->m_hWnd != nullptr)
         {
-            RemoveWindowSubclass(editor->m_hWnd, &PropertyGridEditorHook::procedure,
-                                 PropertyGridEditorHook::s_id);
+            for (HWND const window : {editor->m_hWnd, listOfCombo(editor)})
+                if (window != nullptr)
+                    RemoveWindowSubclass(window, &PropertyGridEditorHook::procedure,
+                                         PropertyGridEditorHook::s_id);
             if (auto* combo = dynamic_cast<CComboBox*>(editor); combo != nullptr && combo->GetDroppedState())
                 combo->ShowDropDown(FALSE);
             editor->ShowWindow(SW_HIDE);

@@ -110,6 +110,20 @@ TEST_F(GridTest, AHiddenButtonTakesNoSpaceAndIsNotCounted)
     EXPECT_EQ(clicked, std::vector<std::string>{"b"});
 }
 
+TEST_F(GridTest, TheDropButtonOfAnOptionRowStandsLeftOfTheButtons)
+{
+    auto grid = makeGrid();
+    ButtonRow& row = addButtonRow(*grid, "Material", {ValueType::stringType, false});
+    row.addOption("Steel", true);
+    row.setValue(std::string("Steel"), true);
+    row.setButtons({{"a", ButtonInterface::clickable, solidImage(s_red, 16, 16)}});
+    UpdateWindow(hwndOf(*grid));
+    row.adjustButtonRect();
+    zuq::ui::Rectangle const drop = row.getButtonRectangle();
+    EXPECT_EQ(drop.right, row.getButtonsRectangle().left - 1);
+    EXPECT_EQ(drop.right - drop.left, row.GetRect().Height()) << "its width is kept";
+}
+
 TEST_F(GridTest, ButtonsSetOutsideTheGridOrWhileCollapsedAreLaidOutWhenShown)
 {
     auto grid = makeGrid();
@@ -178,28 +192,33 @@ TEST_F(GridTest, AnImageWithoutPixelsTakesNoRoomAndOthersKeepTheirProportions)
         << "kept in proportion";
 }
 
-TEST_F(GridTest, TheColourKeyIsTransparentAndAHotButtonIsMarked)
+TEST_F(GridTest, TheColourKeyIsTransparentAndTheButtonUnderTheMouseIsMarked)
 {
     auto grid = makeGrid();
     ButtonRow& row = addButtonRow(*grid, "Tools", {});
     row.setImageButton("keyed", solidImage(s_key, 16, 16), ButtonInterface::clickable);
+    addRow(*grid, makeRow("Below", 1));
     HWND const window = hwndOf(*grid);
     UpdateWindow(window);
     ASSERT_EQ(row.getVisibleButtonIds(), std::vector<std::string>{"keyed"});
     CRect const button = row.buttons()[0].rectangle;
-    COLORREF const plain = pixelAt(window, centreOf(button));
+    POINT const centre = centreOf(button);
+    COLORREF const plain = pixelAt(window, centre);
     EXPECT_NE(plain, s_key) << "key-coloured pixels are not drawn";
-    row.onMouseMove({centreOf(button).x, centreOf(button).y});
+    auto const hot = [&] { return row.buttons()[0].hot; };
+
+    moveMouse(window, centre);
+    EXPECT_TRUE(waitFor(hot));
     UpdateWindow(window);
-    EXPECT_TRUE(row.buttons()[0].hot);
-    EXPECT_NE(pixelAt(window, centreOf(button)), plain) << "the hot mark shows through";
-    row.onMouseMove({button.left - 30, centreOf(button).y});
-    EXPECT_FALSE(row.buttons()[0].hot) << "leaving the buttons clears the mark";
-    row.onMouseMove({centreOf(button).x, centreOf(button).y});
-    row.onMouseLeave();
+    EXPECT_NE(pixelAt(window, centre), plain) << "the hot mark shows through";
+    moveMouse(window, {button.left - 30, centre.y});
+    EXPECT_TRUE(waitFor([&] { return !hot(); })) << "leaving the buttons for the value clears the mark";
+    moveMouse(window, centre);
+    EXPECT_TRUE(waitFor(hot));
+    moveMouse(window, {centre.x, centre.y + row.GetRect().Height()});
+    EXPECT_TRUE(waitFor([&] { return !hot(); })) << "the row below takes the mouse";
     UpdateWindow(window);
-    EXPECT_FALSE(row.buttons()[0].hot);
-    EXPECT_EQ(pixelAt(window, centreOf(button)), plain);
+    EXPECT_EQ(pixelAt(window, centre), plain);
 }
 
 TEST_F(GridTest, CheckBoxesDrawTheirStateAndADisabledRowShowsNone)
@@ -293,6 +312,26 @@ TEST_F(GridTest, TheBoxTogglesOnlyWhereItMay)
     bare.PushChar(' ');
     EXPECT_EQ(bare.getCheckState(), CheckState::unchecked) << "a read-only grid never toggles";
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(GridTest, TheLayoutDescriptionCountsShownButtonsAndGivesTheCheckState)
+{
+    auto grid = makeGrid();
+    ButtonRow& tools = addButtonRow(*grid, "Tools", {});
+    tools.setButtons({{"a", ButtonInterface::clickable, solidImage(s_red, 16, 16)},
+                      {"b", ButtonInterface::clickable, solidImage(s_red, 16, 16), ButtonInterface::hidden},
+                      {"c", ButtonInterface::imageOnly, solidImage(s_red, 16, 16)}});
+    CheckRow& limit = addCheckRow(*grid, "Limit", ValueType::intType);
+    limit.setValue(5, true);
+    limit.setCheckState(CheckState::checked);
+    limit.setEditable(false);
+    auto const layout = nlohmann::json::parse(grid->propertyGridInterface()->getPropertiesAsJson());
+    auto const expected = nlohmann::json::parse(R"({"GridLayout": [
+        {"localizedName": "Tools", "value": "", "id": "*not set*", "isExpandable": 0, "buttonCount": 2,
+         "editState": "modifiable", "level": 0},
+        {"localizedName": "Limit", "value": ["*checked*", "5"], "id": "*not set*", "isExpandable": 0,
+         "buttonCount": 0, "editState": "read-only", "level": 0}]})");
+    EXPECT_EQ(layout, expected);
 }
 
 TEST_F(GridTest, WhatTheRowsDoNotSupportIsRefused)

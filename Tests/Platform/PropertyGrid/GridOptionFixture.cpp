@@ -7,24 +7,19 @@ namespace zuq::test
 namespace
 {
 
-// The visible child of `grid` of a window class; the editors of ended
-// edits are hidden until they are destroyed.
-HWND childOfClass(zuq::ui::PropertyGridControl& grid, wchar_t const* className, bool visibleOnly)
+// The newest child of `grid` of a window class (new windows come first in
+// the z-order): the editors of an ended edit live on until the grid's next
+// message.
+HWND childOfClass(zuq::ui::PropertyGridControl& grid, wchar_t const* className)
 {
-    HWND found = nullptr;
-    for (HWND child = FindWindowExW(hwndOf(grid), nullptr, className, nullptr); child != nullptr;
-         child = FindWindowExW(hwndOf(grid), child, className, nullptr))
-        if (!visibleOnly || IsWindowVisible(child))
-            found = child;
-    return found;
+    return FindWindowExW(hwndOf(grid), nullptr, className, nullptr);
 }
 
 } // namespace
 
-zuq::ui::PropertyGridProperty GridOptionTest::addOptionRow(zuq::ui::PropertyGridControl& grid,
-                                                           std::string const& name,
-                                                           std::initializer_list<std::string> options,
-                                                           std::string const& value, Mode mode)
+zuq::ui::PropertyGridProperty addOptionRow(zuq::ui::PropertyGridControl& grid, std::string const& name,
+                                           std::initializer_list<std::string> options,
+                                           std::string const& value, OptionMode mode)
 {
     auto row = makeRow(name, value);
     for (std::string const& option : options)
@@ -35,45 +30,48 @@ zuq::ui::PropertyGridProperty GridOptionTest::addOptionRow(zuq::ui::PropertyGrid
     return added;
 }
 
-zuq::platform::windows::PropertyGridProperty*
-GridOptionTest::platformRow(zuq::ui::PropertyGridProperty const& row)
+zuq::platform::windows::PropertyGridProperty* platformRow(zuq::ui::PropertyGridProperty const& row)
 {
     return dynamic_cast<zuq::platform::windows::PropertyGridProperty*>(row.getExistingProperty());
 }
 
-std::string GridOptionTest::stringValue(zuq::ui::PropertyGridProperty const& row)
+std::string stringValue(zuq::ui::PropertyGridProperty const& row)
 {
     std::string value;
     row.getStringValue(value);
     return value;
 }
 
-void GridOptionTest::edit(zuq::ui::PropertyGridControl& grid, zuq::ui::PropertyGridProperty const& row)
+void edit(zuq::ui::PropertyGridControl& grid, zuq::ui::PropertyGridProperty const& row)
 {
     grid.propertyGridInterface()->editProperty(const_cast<zuq::ui::PropertyGridProperty&>(row));
     pumpMessages();
 }
 
-void GridOptionTest::stopEditing(zuq::ui::PropertyGridControl& grid)
+void stopEditing(zuq::ui::PropertyGridControl& grid)
 {
     grid.propertyGridInterface()->endPropertyEditing(true);
     pumpMessages();
 }
 
-HWND GridOptionTest::openList(zuq::ui::PropertyGridControl& grid, zuq::ui::PropertyGridProperty const& row)
+HWND openList(zuq::ui::PropertyGridControl& grid, zuq::ui::PropertyGridProperty const& row)
 {
     edit(grid, row);
     platformRow(row)->onClickComboButton();
     pumpMessages();
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof(info);
-    GetComboBoxInfo(comboOf(grid), &info);
-    UpdateWindow(info.hwndList);
-    return info.hwndList;
+    HWND const list = listOf(comboOf(grid));
+    UpdateWindow(list);
+    return list;
 }
 
-void GridOptionTest::choose(zuq::ui::PropertyGridControl& grid, zuq::ui::PropertyGridProperty const& row,
-                            int position)
+HWND listOf(HWND combo)
+{
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    return combo != nullptr && GetComboBoxInfo(combo, &info) ? info.hwndList : nullptr;
+}
+
+void choose(zuq::ui::PropertyGridControl& grid, zuq::ui::PropertyGridProperty const& row, int position)
 {
     edit(grid, row);
     SendMessageW(comboOf(grid), CB_SETCURSEL, static_cast<WPARAM>(position), 0);
@@ -81,25 +79,25 @@ void GridOptionTest::choose(zuq::ui::PropertyGridControl& grid, zuq::ui::Propert
     stopEditing(grid);
 }
 
-HWND GridOptionTest::comboOf(zuq::ui::PropertyGridControl& grid)
+HWND comboOf(zuq::ui::PropertyGridControl& grid)
 {
     // The combo box is never shown: only its list is.
-    return childOfClass(grid, L"ComboBox", false);
+    return childOfClass(grid, L"ComboBox");
 }
 
-HWND GridOptionTest::editorOf(zuq::ui::PropertyGridControl& grid)
+HWND editorOf(zuq::ui::PropertyGridControl& grid)
 {
-    return childOfClass(grid, L"Edit", false);
+    return childOfClass(grid, L"Edit");
 }
 
-std::wstring GridOptionTest::editorText(zuq::ui::PropertyGridControl& grid)
+std::wstring editorText(zuq::ui::PropertyGridControl& grid)
 {
     wchar_t text[256] = {};
     GetWindowTextW(editorOf(grid), text, 256);
     return text;
 }
 
-std::vector<std::wstring> GridOptionTest::itemsOf(HWND combo)
+std::vector<std::wstring> itemsOf(HWND combo)
 {
     std::vector<std::wstring> items;
     auto const count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
@@ -112,7 +110,7 @@ std::vector<std::wstring> GridOptionTest::itemsOf(HWND combo)
     return items;
 }
 
-void GridOptionTest::paintSwatch(zuq::ui::OwnerDrawData const& item, COLORREF colour)
+void paintSwatch(zuq::ui::OwnerDrawData const& item, COLORREF colour)
 {
     auto rect = item.getDrawRectangle();
     if (!rect)

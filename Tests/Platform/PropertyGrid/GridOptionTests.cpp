@@ -266,3 +266,45 @@ TEST_F(GridOptionTest, AListIsWidenedOnlyForAnOptionWiderThanIt)
 }
 
 } // namespace zuq::test
+
+namespace zuq::test
+{
+namespace
+{
+
+// An owner-drawn list's items are a little taller than a plain owner-drawn
+// combo box's from a scale of 150 %.
+void checkTheItemHeightAtThisDpi(zuq::ui::PropertyGridControl& grid, int expectedChange)
+{
+    auto row = addOptionRow(grid, "Drawn", {"a", "b"}, "a", OptionMode::ownerDrawn);
+    edit(grid, row);
+    HWND const combo = comboOf(grid);
+    ASSERT_NE(combo, nullptr);
+    RECT rect{};
+    GetWindowRect(combo, &rect);
+    MapWindowPoints(nullptr, hwndOf(grid), reinterpret_cast<POINT*>(&rect), 2);
+    HWND const plain = CreateWindowExW(
+        0, L"ComboBox", L"", WS_CHILD | WS_VSCROLL | WS_HSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED,
+        rect.left, rect.top, rect.right - rect.left, 400, hwndOf(grid), nullptr, nullptr, nullptr);
+    SendMessageW(plain, WM_SETFONT, SendMessageW(hwndOf(grid), WM_GETFONT, 0, 0), FALSE);
+    EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0),
+              SendMessageW(plain, CB_GETITEMHEIGHT, 0, 0) + expectedChange);
+    DestroyWindow(plain);
+    stopEditing(grid);
+}
+
+} // namespace
+
+TEST_F(GridOptionTest, TheOwnerDrawnItemHeightAt96Dpi)
+{
+    ASSERT_EQ(screenDpi(), 96);
+    checkTheItemHeightAtThisDpi(*makeGrid(), 0);
+}
+
+TEST_F(GridOptionTest, TheOwnerDrawnItemHeightAt144Dpi)
+{
+    ASSERT_EQ(screenDpi(), 144);
+    checkTheItemHeightAtThisDpi(*makeGrid(), 1);
+}
+
+} // namespace zuq::test

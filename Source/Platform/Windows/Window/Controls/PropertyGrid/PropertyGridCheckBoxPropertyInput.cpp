@@ -46,12 +46,7 @@ void PropertyGridCheckBoxProperty::OnDrawValue(CDC* dc, CRect rect)
                                                             { m_look.emptyState = wasEmpty; });
         if (hideText)
             m_look.emptyState = true;
-        // A value locked by the box is greyed.
-        COLORREF const oldText = dc->GetTextColor();
-        if (isValueLockedByCheckBox())
-            dc->SetTextColor(GetSysColor(COLOR_GRAYTEXT));
         drawValueWithButtons(dc, rect);
-        dc->SetTextColor(oldText);
     }
     if (m_bEnabled == FALSE)
         return;

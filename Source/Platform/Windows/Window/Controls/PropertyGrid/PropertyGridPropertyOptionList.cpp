@@ -1,17 +1,13 @@
 // The option list of a value row while it is edited: its combo box, how it
-// is filled, opened and widened, what a choice does, and the owner-drawn
-// list's items and value.
+// is filled, opened and widened, and what a choice does.
 #include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridProperty.h"
 
 #include "Mfc/PropertyGrid/PropertyGridCtrl.h"
 #include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridPropertyComboBox.h"
-#include "Platform/Windows/Window/OwnerDrawData.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <memory>
 
 namespace zuq::platform::windows
@@ -21,17 +17,13 @@ namespace
 
 constexpr UINT s_comboId = 3;
 constexpr int s_listHeight = 400;
-constexpr int s_textMargin = 3;
 // Room beside the widest option, at 96 DPI.
 constexpr double s_widthMargin = 10.0;
 constexpr int s_screenDpi = 96;
 constexpr int s_keepOnScreen = 10;
-// The owner-drawn value sits on the row's lower part: a sixth of the row
-// stays free below it, and it is this many font heights high.
-constexpr int s_valueBottomShare = 6;
 
-// Owner-drawn list items grow with the DPI scale (from 150 %), and shrink a
-// little at 125 %, where the font's own height already leaves room.
+// How much taller than the box's own item height an owner-drawn list's
+// items are at a DPI scale (shorter at 125 %).
 int itemHeightChangeForScale(double scale)
 {
     if (scale > 1.9)
@@ -43,15 +35,6 @@ int itemHeightChangeForScale(double scale)
     if (scale > 1.1)
         return -2;
     return 0;
-}
-
-double valueHeightFactorForDpi(int dpi)
-{
-    if (dpi < 144)
-        return 1.5;
-    if (dpi < 168)
-        return 1.4;
-    return 1.3;
 }
 
 } // namespace
@@ -205,34 +188,6 @@ BOOL PropertyGridProperty::OnClickValue(UINT message, CPoint point)
     if (m_bButtonIsDown == FALSE && typeAheadCombo() != nullptr)
         onClickComboButton();
     return handled;
-}
-
-void PropertyGridProperty::fireOwnerDrawEvent(DRAWITEMSTRUCT& item)
-{
-    if (m_look.beingDestroyed || m_ownerDraw == nullptr || !m_ownerDraw->hasHandlers())
-        return;
-    OwnerDrawData const data(&item);
-    auto const handle = zuq::ui::PropertyGridProperty::createGridPropertyFromInterface(this);
-    m_ownerDraw->fire(*handle, data);
-}
-
-void PropertyGridProperty::drawOwnerDrawnValue(CDC& dc, CRect rect)
-{
-    rect.bottom -= rect.Height() / s_valueBottomShare;
-    LOGFONTW font{};
-    auto const gridFont = reinterpret_cast<HFONT>(m_pWndList->SendMessage(WM_GETFONT));
-    if (gridFont != nullptr && GetObjectW(gridFont, sizeof(font), &font) == sizeof(font))
-        rect.top = rect.bottom -
-                   static_cast<int>(std::abs(font.lfHeight) *
-                                    valueHeightFactorForDpi(GetDeviceCaps(dc.GetSafeHdc(), LOGPIXELSX)));
-    rect.DeflateRect(s_textMargin, 0);
-    DRAWITEMSTRUCT item{};
-    item.itemID = static_cast<UINT>(GetOptionCount() > 0 ? getSelectedOptionIndex() : -1);
-    item.hDC = dc.GetSafeHdc();
-    item.rcItem = rect;
-    fireOwnerDrawEvent(item);
-    if (m_bEnabled && hasOptionList() && !m_bInPlaceEdit)
-        AdjustButtonRect();
 }
 
 } // namespace zuq::platform::windows
