@@ -83,7 +83,7 @@ protected:
 TEST_F(GridOptionDialogTest, ChoosingTypingAndOwnerDrawnOptionsByMouseAndKeys)
 {
     std::string typedFree, clickedChoice, clickedDrawn;
-    bool choiceOpened = false, drawnOpened = false;
+    bool choiceOpened = false, drawnOpened = false, closesDropped = false;
     std::vector<COLORREF> drawnItems, besideItems;
     COLORREF drawnValue = 0;
     runDialog(
@@ -121,6 +121,9 @@ TEST_F(GridOptionDialogTest, ChoosingTypingAndOwnerDrawnOptionsByMouseAndKeys)
             clickedDrawn = valueOf(drawnRow);
             POINT const value = askDialog<POINT>([&] { return valuePoint(*m_grid, m_rows[drawnRow]); });
             drawnValue = pixelAt(m_gridWindow, {value.x - 10, value.y});
+            // The dialog closes while a list is dropped.
+            clickValue(choiceRow);
+            closesDropped = waitFor([&] { return dropped(); });
         });
     EXPECT_FALSE(m_closedByDialog);
     EXPECT_EQ(typedFree, "Huge");
@@ -135,6 +138,7 @@ TEST_F(GridOptionDialogTest, ChoosingTypingAndOwnerDrawnOptionsByMouseAndKeys)
     EXPECT_EQ(clickedDrawn, "Amber");
     EXPECT_EQ(drawnValue, s_optionColours[3]);
     EXPECT_EQ(m_changes, (std::vector<std::string>{"Free=Huge", "Choice=Brass", "Drawn=Amber"}));
+    EXPECT_TRUE(closesDropped);
 }
 
 TEST_F(GridOptionDialogTest, TypingNarrowsATypeAheadListAndEscapeRestoresIt)
