@@ -7,7 +7,9 @@
 #include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridControlImpl.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Controls/PropertyGrid/PropertyGridControl.h"
+#include "Core/Image/Image.h"
 #include "Ui/Controls/PropertyGrid/PropertyGridProperty.h"
+#include "Ui/Controls/PropertyGrid/PropertyGridPropertyKinds.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 
 #include <algorithm>
@@ -156,6 +158,69 @@ Row notesGroup()
     return group;
 }
 
+// A 16-pixel square of `colour` with a corner cut out in the grey that
+// button images treat as transparent.
+std::shared_ptr<zuq::Image> buttonImage(zuq::attr::Colour const& colour)
+{
+    constexpr unsigned s_side = 16;
+    constexpr unsigned s_cut = 6;
+    zuq::attr::Colour const transparent(192, 192, 192);
+    auto image = std::make_shared<zuq::Image>();
+    auto* pixels = image->pImageInterface();
+    if (pixels == nullptr || !pixels->boCreateBitmap(s_side, s_side))
+        return image;
+    for (unsigned y = 0; y < s_side; ++y)
+        for (unsigned x = 0; x < s_side; ++x)
+            pixels->boPixelSet(x, y, x + y < s_cut ? transparent : colour);
+    return image;
+}
+
+Row buttonGroup(PageState& state)
+{
+    using ButtonRow = zuq::ui::PropertyGridCustomButtonProperty;
+    using CheckRow = zuq::ui::PropertyGridCheckBoxProperty;
+    using Kinds = zuq::ui::PropertyGridCustomButtonPropertyInterface;
+    auto show = state.showEvent;
+    auto* const grid = state.grid.get();
+    auto const onButton = [show](auto&, ButtonRow& row, std::string const& id)
+    { show(row.getName() + ": " + id + " clicked"); };
+    auto const onCheck = [show](auto&, CheckRow& row)
+    {
+        show(row.getName() +
+             (row.getCheckState() == zuq::ui::CheckState::checked ? " checked" : " unchecked"));
+    };
+
+    Row group = Row::createGroup("Buttons and check boxes");
+    group.setId("gallery.buttons");
+    ButtonRow tools = ButtonRow::create({});
+    tools.setName("Tools");
+    tools.setDescription("Two image buttons; the grey one only shows");
+    tools.setButtons({{"add", Kinds::clickable, buttonImage({40, 140, 60})},
+                      {"remove", Kinds::clickable, buttonImage({200, 50, 40})},
+                      {"note", Kinds::imageOnly, buttonImage({120, 120, 120})}});
+    tools.getOnButtonClickedHandlers(grid).add(onButton);
+    group.addChildProperty(tools);
+    ButtonRow pattern = ButtonRow::create({});
+    pattern.setName("Template");
+    pattern.setDescription("A text button takes the whole value field");
+    pattern.setButtons({{"browse", Kinds::clickable, nullptr, Kinds::shown, "Browse..."}});
+    pattern.getOnButtonClickedHandlers(grid).add(onButton);
+    group.addChildProperty(pattern);
+    CheckRow visible = CheckRow::create(std::nullopt);
+    visible.setName("Visible");
+    visible.setDescription("Click or press Space");
+    visible.setCheckState(zuq::ui::CheckState::checked);
+    visible.getOnCheckBoxClickedHandlers(grid).add(onCheck);
+    group.addChildProperty(visible);
+    CheckRow limit = CheckRow::create(ValueType::intType);
+    limit.setName("Limit");
+    limit.setDescription("The value can be edited while the box is checked");
+    limit.setValue(25, true);
+    limit.getOnCheckBoxClickedHandlers(grid).add(onCheck);
+    group.addChildProperty(limit);
+    return group;
+}
+
 void addRows(PageState& state)
 {
     auto* control = state.grid->propertyGridInterface();
@@ -170,6 +235,8 @@ void addRows(PageState& state)
     control->addProperty(looks, index, false, false);
     Row notes = notesGroup();
     control->addProperty(notes, index, false, false);
+    Row buttons = buttonGroup(state);
+    control->addProperty(buttons, index, false, false);
     control->setHeader("Property", "Value");
     control->setHeaderDisplayState(true);
     control->adjustLayout();

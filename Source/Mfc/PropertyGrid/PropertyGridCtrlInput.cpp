@@ -127,7 +127,9 @@ void CMFCPropertyGridCtrl::OnChar(UINT character)
         return;
     CMFCPropertyGridProperty* const row = m_pSel;
     std::weak_ptr<void> const alive = row->getLifetime();
-    if (EditItem(row) && !alive.expired() && row->m_bInPlaceEdit)
+    EditItem(row);
+    // A row that opens no editor may still take the character itself.
+    if (!alive.expired())
         row->PushChar(character);
 }
 

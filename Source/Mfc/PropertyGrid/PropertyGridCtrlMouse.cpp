@@ -44,13 +44,14 @@ void CMFCPropertyGridCtrl::OnLButtonDown(UINT, CPoint point)
         if (!hit->IsEnabled())
             break;
         bool const onButton = !hit->m_rectButton.IsRectEmpty() && hit->m_rectButton.PtInRect(point);
-        if (!hit->m_bInPlaceEdit && !EditItem(hit, &point))
+        // A row that opens no editor may still take the click itself (a
+        // check box, a button of its own).
+        bool const editing = hit->m_bInPlaceEdit || EditItem(hit, &point);
+        if (alive.expired())
             break;
-        if (alive.expired() || !hit->m_bInPlaceEdit)
-            break;
-        if (onButton)
+        if (onButton && editing && hit->m_bInPlaceEdit)
             hit->OnClickButton(point);
-        else
+        else if (!onButton)
             hit->OnClickValue(WM_LBUTTONDOWN, point);
         break;
     }

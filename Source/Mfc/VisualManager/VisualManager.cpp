@@ -113,3 +113,15 @@ void CMFCVisualManager::OnDrawComboDropButton(CDC* dc, CRect rect, BOOL disabled
 
 CMFCToolBarComboBoxButton::CMFCToolBarComboBoxButton() = default;
 CMFCToolBarComboBoxButton::~CMFCToolBarComboBoxButton() = default;
+
+COLORREF CMFCVisualManager::GetHotHighlightColour() const
+{
+    // A third of the selection colour over the window colour: light enough
+    // that what lies on it stays readable.
+    constexpr int s_share = 3;
+    COLORREF const selection = GetSysColor(COLOR_HIGHLIGHT);
+    COLORREF const window = GetSysColor(COLOR_WINDOW);
+    auto const mix = [](int over, int under) { return static_cast<BYTE>(under + (over - under) / s_share); };
+    return RGB(mix(GetRValue(selection), GetRValue(window)), mix(GetGValue(selection), GetGValue(window)),
+               mix(GetBValue(selection), GetBValue(window)));
+}

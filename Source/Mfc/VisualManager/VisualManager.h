@@ -39,4 +39,6 @@ public:
     // The drop button of a combo box; `button` may be null.
     virtual void OnDrawComboDropButton(CDC* dc, CRect rect, BOOL disabled, BOOL dropped, BOOL highlighted,
                                        CMFCToolBarComboBoxButton* button);
+    // The light tint of the selection colour behind a part under the mouse.
+    virtual COLORREF GetHotHighlightColour() const;
 };

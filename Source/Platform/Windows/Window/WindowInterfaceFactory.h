@@ -91,6 +91,11 @@ public:
     std::unique_ptr<zuq::ui::PropertyGridColourPropertyInterface>
     pPropertyGridColourPropertyInterface(std::string const& name, zuq::attr::Colour const& colour,
                                          std::string const& description) override;
+    std::unique_ptr<zuq::ui::PropertyGridCheckBoxPropertyInterface> getPropertyGridCheckBoxPropertyInterface(
+        std::optional<zuq::ui::PropertyGridPropertyInterface::ValueType> const& type) override;
+    std::unique_ptr<zuq::ui::PropertyGridCustomButtonPropertyInterface>
+    getPropertyGridCustomButtonPropertyInterface(
+        PropertyGridCustomButtonPropertyParams const& params) override;
     std::unique_ptr<zuq::ui::PropertyGridPropertyInterface>
     getPropertyGridEmptyLinePropertyInterface() override;
     void vSystemStop() override;

@@ -2,7 +2,9 @@
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 
 #include "Core/Assert/Assert.h"
+#include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridCheckBoxProperty.h"
 #include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridColourProperty.h"
+#include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridCustomButtonProperty.h"
 #include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridProperty.h"
 
 namespace zuq::platform::windows
@@ -47,6 +49,28 @@ WindowInterfaceFactory::pPropertyGridColourPropertyInterface(std::string const& 
                                                              std::string const& description)
 {
     return std::make_unique<PropertyGridColourProperty>(name, colour, description);
+}
+
+std::unique_ptr<zuq::ui::PropertyGridCheckBoxPropertyInterface>
+WindowInterfaceFactory::getPropertyGridCheckBoxPropertyInterface(std::optional<ValueType> const& type)
+{
+    std::optional<COleVariant> value;
+    if (type)
+        value = getVariantFromValueType(*type);
+    return std::make_unique<PropertyGridCheckBoxProperty>(value);
+}
+
+std::unique_ptr<zuq::ui::PropertyGridCustomButtonPropertyInterface>
+WindowInterfaceFactory::getPropertyGridCustomButtonPropertyInterface(
+    PropertyGridCustomButtonPropertyParams const& params)
+{
+    if (params.groupStyle)
+        return std::make_unique<PropertyGridCustomButtonProperty>(
+            PropertyGridCustomButtonProperty::GroupStyle{});
+    std::optional<COleVariant> value;
+    if (params.valueType)
+        value = getVariantFromValueType(*params.valueType);
+    return std::make_unique<PropertyGridCustomButtonProperty>(value);
 }
 
 std::unique_ptr<zuq::ui::PropertyGridPropertyInterface>
