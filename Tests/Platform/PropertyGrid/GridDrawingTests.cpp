@@ -4,6 +4,7 @@
 
 #include "Support/Screen.h"
 
+#include "Mfc/VisualManager/GlobalData.h"
 #include "Platform/Windows/Window/Controls/PropertyGrid/GridControlToolTip.h"
 #include "Platform/Windows/Window/Window.h"
 
@@ -135,6 +136,34 @@ TEST_F(GridTest, ADescriptionTooltipWrapsAtTheGridWidth)
     // White at the top, the light blue at the bottom.
     EXPECT_EQ(pixelAt(tip, {2, 1}), RGB(255, 255, 255));
     EXPECT_EQ(pixelAt(tip, {2, shown.bottom - 1}), RGB(0xE6, 0xE6, 0xF0));
+    moveMouse(hostWindow(), {1, 1});
+}
+
+TEST_F(GridTest, AFormulaDescriptionShowsWithoutItsMarker)
+{
+    auto grid = makeGrid();
+    HWND const hwnd = hwndOf(*grid);
+    HWND const tip =
+        threadWindowOf(TOOLTIPS_CLASSW, [](HWND hwnd)
+                       { return dynamic_cast<GridControlToolTip*>(CWnd::FromHandlePermanent(hwnd)); });
+    ASSERT_NE(tip, nullptr);
+    auto row = makeRow("Resistance", 1);
+    row.setDescription("[formula1]Rx");
+    auto added = addRow(*grid, std::move(row));
+    valuePoint(*grid, added);
+    moveMouse(hwnd, nameCentre(added));
+    moveMouse(hwnd, {nameCentre(added).x + 1, nameCentre(added).y});
+    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(tip) != FALSE; }));
+    RECT shown{};
+    GetClientRect(tip, &shown);
+    // The label as plain text, marker included, in the tooltip's font.
+    HDC const dc = GetDC(tip);
+    HGDIOBJ const old = SelectObject(dc, GetGlobalData()->fontTooltip.m_hObject);
+    SIZE plain{};
+    GetTextExtentPoint32W(dc, L"[formula1]Rx", 12, &plain);
+    SelectObject(dc, old);
+    ReleaseDC(tip, dc);
+    EXPECT_LT(shown.right, plain.cx) << "only R and its index x are drawn";
     moveMouse(hostWindow(), {1, 1});
 }
 
