@@ -54,6 +54,27 @@ HWND threadWindowOf(wchar_t const* className, std::function<bool(HWND)> wanted =
     return search.found;
 }
 
+// The grid's tooltip window, taken over from the grid's own tooltip object.
+HWND gridToolTipWindow()
+{
+    return threadWindowOf(TOOLTIPS_CLASSW, [](HWND hwnd)
+                          { return dynamic_cast<GridControlToolTip*>(CWnd::FromHandlePermanent(hwnd)); });
+}
+
+// Adds a row with `description` and rests the mouse on its name; answers
+// whether the grid's tooltip `tip` shows.
+bool hoverDescribedRow(zuq::ui::PropertyGridControl& grid, HWND tip, std::string const& description)
+{
+    auto row = makeRow("Described", 1);
+    row.setDescription(description);
+    auto added = addRow(grid, std::move(row));
+    valuePoint(grid, added);
+    POINT const name = nameCentre(added);
+    moveMouse(hwndOf(grid), name);
+    moveMouse(hwndOf(grid), {name.x + 1, name.y});
+    return waitFor([&] { return IsWindowVisible(tip) != FALSE; });
+}
+
 bool isShown(HWND hwnd)
 {
     return IsWindowVisible(hwnd) != FALSE;
@@ -111,22 +132,13 @@ TEST_F(GridTest, ADescriptionTooltipWrapsAtTheGridWidth)
 {
     auto grid = makeGrid();
     HWND const hwnd = hwndOf(*grid);
-    HWND const tip =
-        threadWindowOf(TOOLTIPS_CLASSW, [](HWND hwnd)
-                       { return dynamic_cast<GridControlToolTip*>(CWnd::FromHandlePermanent(hwnd)); });
+    HWND const tip = gridToolTipWindow();
     ASSERT_NE(tip, nullptr) << "the grid's tooltip window is taken over";
     EXPECT_EQ(SendMessageW(tip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 30000);
-
     std::string description;
     for (int i = 0; i < 40; ++i)
         description += "a long description ";
-    auto row = makeRow("Described", 1);
-    row.setDescription(description);
-    auto added = addRow(*grid, std::move(row));
-    valuePoint(*grid, added);
-    moveMouse(hwnd, nameCentre(added));
-    moveMouse(hwnd, {nameCentre(added).x + 1, nameCentre(added).y});
-    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(tip) != FALSE; })) << "the tooltip shows";
+    ASSERT_TRUE(hoverDescribedRow(*grid, tip, description)) << "the tooltip shows";
     RECT shown{};
     GetClientRect(tip, &shown);
     RECT client{};
@@ -142,18 +154,9 @@ TEST_F(GridTest, ADescriptionTooltipWrapsAtTheGridWidth)
 TEST_F(GridTest, AFormulaDescriptionShowsWithoutItsMarker)
 {
     auto grid = makeGrid();
-    HWND const hwnd = hwndOf(*grid);
-    HWND const tip =
-        threadWindowOf(TOOLTIPS_CLASSW, [](HWND hwnd)
-                       { return dynamic_cast<GridControlToolTip*>(CWnd::FromHandlePermanent(hwnd)); });
+    HWND const tip = gridToolTipWindow();
     ASSERT_NE(tip, nullptr);
-    auto row = makeRow("Resistance", 1);
-    row.setDescription("[formula1]Rx");
-    auto added = addRow(*grid, std::move(row));
-    valuePoint(*grid, added);
-    moveMouse(hwnd, nameCentre(added));
-    moveMouse(hwnd, {nameCentre(added).x + 1, nameCentre(added).y});
-    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(tip) != FALSE; }));
+    ASSERT_TRUE(hoverDescribedRow(*grid, tip, "[formula1]Rx"));
     RECT shown{};
     GetClientRect(tip, &shown);
     // The label as plain text, marker included, in the tooltip's font.
