@@ -4,6 +4,7 @@
 
 #include "Support/Screen.h"
 
+#include "Mfc/VisualManager/GlobalData.h"
 #include "Platform/Windows/Window/Controls/PropertyGrid/GridControlToolTip.h"
 #include "Platform/Windows/Window/Window.h"
 
@@ -51,6 +52,27 @@ HWND threadWindowOf(wchar_t const* className, std::function<bool(HWND)> wanted =
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+// The grid's tooltip window, taken over from the grid's own tooltip object.
+HWND gridToolTipWindow()
+{
+    return threadWindowOf(TOOLTIPS_CLASSW, [](HWND hwnd)
+                          { return dynamic_cast<GridControlToolTip*>(CWnd::FromHandlePermanent(hwnd)); });
+}
+
+// Adds a row with `description` and rests the mouse on its name; answers
+// whether the grid's tooltip `tip` shows.
+bool hoverDescribedRow(zuq::ui::PropertyGridControl& grid, HWND tip, std::string const& description)
+{
+    auto row = makeRow("Described", 1);
+    row.setDescription(description);
+    auto added = addRow(grid, std::move(row));
+    valuePoint(grid, added);
+    POINT const name = nameCentre(added);
+    moveMouse(hwndOf(grid), name);
+    moveMouse(hwndOf(grid), {name.x + 1, name.y});
+    return waitFor([&] { return IsWindowVisible(tip) != FALSE; });
 }
 
 bool isShown(HWND hwnd)
@@ -110,22 +132,13 @@ TEST_F(GridTest, ADescriptionTooltipWrapsAtTheGridWidth)
 {
     auto grid = makeGrid();
     HWND const hwnd = hwndOf(*grid);
-    HWND const tip =
-        threadWindowOf(TOOLTIPS_CLASSW, [](HWND hwnd)
-                       { return dynamic_cast<GridControlToolTip*>(CWnd::FromHandlePermanent(hwnd)); });
+    HWND const tip = gridToolTipWindow();
     ASSERT_NE(tip, nullptr) << "the grid's tooltip window is taken over";
     EXPECT_EQ(SendMessageW(tip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 30000);
-
     std::string description;
     for (int i = 0; i < 40; ++i)
         description += "a long description ";
-    auto row = makeRow("Described", 1);
-    row.setDescription(description);
-    auto added = addRow(*grid, std::move(row));
-    valuePoint(*grid, added);
-    moveMouse(hwnd, nameCentre(added));
-    moveMouse(hwnd, {nameCentre(added).x + 1, nameCentre(added).y});
-    ASSERT_TRUE(waitFor([&] { return IsWindowVisible(tip) != FALSE; })) << "the tooltip shows";
+    ASSERT_TRUE(hoverDescribedRow(*grid, tip, description)) << "the tooltip shows";
     RECT shown{};
     GetClientRect(tip, &shown);
     RECT client{};
@@ -135,6 +148,25 @@ TEST_F(GridTest, ADescriptionTooltipWrapsAtTheGridWidth)
     // White at the top, the light blue at the bottom.
     EXPECT_EQ(pixelAt(tip, {2, 1}), RGB(255, 255, 255));
     EXPECT_EQ(pixelAt(tip, {2, shown.bottom - 1}), RGB(0xE6, 0xE6, 0xF0));
+    moveMouse(hostWindow(), {1, 1});
+}
+
+TEST_F(GridTest, AFormulaDescriptionShowsWithoutItsMarker)
+{
+    auto grid = makeGrid();
+    HWND const tip = gridToolTipWindow();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(hoverDescribedRow(*grid, tip, "[formula1]Rx"));
+    RECT shown{};
+    GetClientRect(tip, &shown);
+    // The label as plain text, marker included, in the tooltip's font.
+    HDC const dc = GetDC(tip);
+    HGDIOBJ const old = SelectObject(dc, GetGlobalData()->fontTooltip.m_hObject);
+    SIZE plain{};
+    GetTextExtentPoint32W(dc, L"[formula1]Rx", 12, &plain);
+    SelectObject(dc, old);
+    ReleaseDC(tip, dc);
+    EXPECT_LT(shown.right, plain.cx) << "only R and its index x are drawn";
     moveMouse(hostWindow(), {1, 1});
 }
 

@@ -39,6 +39,7 @@ void warmUpGrids()
         return;
     GetGlobalData();
     LoadCursorW(nullptr, IDC_SIZEWE);
+    LoadCursorW(nullptr, IDC_SIZENS);
     GridFactory factory;
     zuq::ui::details::WindowInterfaceFactory::setCurrent(&factory);
     factory.vSystemStart();

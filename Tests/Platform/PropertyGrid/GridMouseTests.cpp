@@ -124,6 +124,34 @@ TEST_F(GridTest, DraggingTheDividerMovesItAndSelectsNothing)
     EXPECT_FALSE(grid->propertyGridInterface()->getSelectedProperty(selected));
 }
 
+TEST_F(GridTest, TheDescriptionSplitterIsDraggedAndTheAreaTakesNoClicks)
+{
+    auto grid = makeGrid();
+    HWND const hwnd = hwndOf(*grid);
+    auto& control = *grid->propertyGridInterface();
+    auto row = addRow(*grid, makeRow("Row", 1));
+    control.enableDescriptionArea(true);
+    valuePoint(*grid, row);
+    int const listBottom = implOf(*grid).getListRect().bottom;
+    int const heightBefore = implOf(*grid).GetDescriptionHeight();
+    POINT const splitter{100, listBottom + 3};
+    moveMouse(hwnd, splitter);
+    pressButton(MouseButton::left);
+    moveMouse(hwnd, {splitter.x, splitter.y - 20});
+    releaseButton(MouseButton::left);
+    // The area's top follows the pointer, which grabbed the splitter 3
+    // pixels below the list.
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    int const dragged = client.bottom - (splitter.y - 20);
+    EXPECT_GT(dragged, heightBefore);
+    EXPECT_EQ(implOf(*grid).GetDescriptionHeight(), dragged);
+    click(hwnd, {100, implOf(*grid).getListRect().bottom + 20});
+    zuq::ui::PropertyGridProperty selected;
+    EXPECT_FALSE(control.getSelectedProperty(selected)) << "a click in the description area selects nothing";
+    EXPECT_EQ(implOf(*grid).GetDescriptionHeight(), dragged);
+}
+
 TEST_F(GridTest, AButtonThatChangesTheValueNotifiesTheChangeOnce)
 {
     enum class Handler

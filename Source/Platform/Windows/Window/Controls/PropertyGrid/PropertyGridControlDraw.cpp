@@ -58,9 +58,10 @@ BOOL PropertyGridControlImpl::OnDrawProperty(CDC* dc, CMFCPropertyGridProperty* 
         if (rect.bottom > m_rectList.top)
             drawRow(*dc, *property, *row);
     }
+    // By index: a group of many rows is not copied for each paint.
     if (property->IsExpanded() != FALSE || m_bAlphabeticMode)
-        for (CMFCPropertyGridProperty* item : row->getSubItemList())
-            if (!OnDrawProperty(dc, item))
+        for (int i = 0; i < property->GetSubItemsCount(); ++i)
+            if (!OnDrawProperty(dc, property->GetSubItem(i)))
                 return FALSE;
     return TRUE;
 }
