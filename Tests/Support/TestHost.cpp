@@ -61,6 +61,34 @@ int countDamagedHeaps()
                                           { return HeapValidate(heap, 0, nullptr) == FALSE; }));
 }
 
+// Names each object made since `before`: its kind and, for a device
+// context, the window it last drew for, so that a leak says whose it is.
+std::string describeNewGdiObjects(std::vector<std::pair<std::size_t, int>> const& before)
+{
+    std::string text;
+    auto const* table = gdiHandleTable();
+    for (std::size_t i = 0; table != nullptr && i < s_gdiTableCells; ++i)
+    {
+        if (table[i].type == 0 ||
+            std::ranges::find(before, std::pair<std::size_t, int>(i, table[i].type)) != before.end())
+            continue;
+        auto const handle =
+            reinterpret_cast<HGDIOBJ>(static_cast<std::uintptr_t>(i | (table[i].unique << 16)));
+        DWORD const kind = GetObjectType(handle);
+        text += " kind " + std::to_string(kind);
+        if (kind == OBJ_DC)
+        {
+            wchar_t className[64] = L"";
+            if (HWND const window = WindowFromDC(static_cast<HDC>(handle)))
+                GetClassNameW(window, className, 64);
+            char narrow[64] = "";
+            WideCharToMultiByte(CP_UTF8, 0, className, -1, narrow, sizeof(narrow), nullptr, nullptr);
+            text += std::string(" of window class \"") + narrow + "\"";
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 std::vector<std::pair<std::size_t, int>> liveGdiCells()
@@ -155,6 +183,12 @@ void HostTest::SetUp()
             m_origins.push_back(std::string(info.function) + " at " + std::string(info.file) + ":" +
                                 std::to_string(info.line));
         });
+    // The pointer stays where an earlier test on this display left it. Over a
+    // test's windows it makes them hot or shows their tooltips once the hover
+    // time has passed, which under load happens in some runs and not in
+    // others (each hot drawing and tooltip costs bitmaps and regions). It
+    // starts in a corner, over none of the tests' windows.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     pumpMessages();
     m_gdiBefore = countGdiObjects();
     m_gdiCellsBefore = liveGdiCells();
@@ -234,14 +268,8 @@ void HostTest::TearDown()
     waitFor([this] { return countGdiObjects() <= m_gdiBefore; }, std::chrono::milliseconds(1000));
     if (countGdiObjects() > m_gdiBefore)
     {
-        std::string kinds;
-        for (auto const& cell : liveGdiCells())
-        {
-            if (std::find(m_gdiCellsBefore.begin(), m_gdiCellsBefore.end(), cell) == m_gdiCellsBefore.end())
-                kinds += " " + std::to_string(cell.second);
-        }
-        ADD_FAILURE() << "GDI objects leaked: " << countGdiObjects() - m_gdiBefore << " (cell types" << kinds
-                      << ")";
+        ADD_FAILURE() << "GDI objects leaked: " << countGdiObjects() - m_gdiBefore
+                      << " (new:" << describeNewGdiObjects(m_gdiCellsBefore) << ")";
     }
     EXPECT_EQ(countDamagedHeaps(), 0) << "a heap of the process is damaged";
 }

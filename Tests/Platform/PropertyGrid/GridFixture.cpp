@@ -187,10 +187,6 @@ POINT valuePoint(zuq::ui::PropertyGridControl& grid, zuq::ui::PropertyGridProper
 void GridTest::SetUp()
 {
     warmUpGrids();
-    // The pointer stays where an earlier test of this display left it: it
-    // starts in a corner, over none of the tests' windows, so that no
-    // list shows an item under it as hot.
-    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     HostTest::SetUp();
     m_factory = std::make_unique<GridFactory>();
     zuq::ui::details::WindowInterfaceFactory::setCurrent(m_factory.get());
