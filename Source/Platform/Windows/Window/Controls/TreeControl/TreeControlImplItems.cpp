@@ -253,10 +253,7 @@ std::optional<HTREEITEM> TreeControlImpl::getItemFromPoint(zuq::ui::Position pos
 {
     if (!assert::check(data.handle != nullptr && data.handle->isValid(), "Not attached to a tree control."))
         return std::nullopt;
-    TVHITTESTINFO hit{};
-    hit.pt = {position.x, position.y};
-    auto const item = reinterpret_cast<HTREEITEM>(
-        SendMessageW(data.hwnd(), TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    HTREEITEM const item = hitTest(data.hwnd(), {position.x, position.y}).hItem;
     if (item == nullptr)
         return std::nullopt;
     return item;
