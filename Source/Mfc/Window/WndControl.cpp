@@ -21,6 +21,7 @@ void CWnd::ControlSiteRelease::operator()(COleControlSite* site) const
     site->Release();
 }
 
+// NOLINTNEXTLINE(readability-non-const-parameter): MFC's own signature
 BOOL CWnd::CreateControl(REFCLSID clsid, LPCWSTR, DWORD style, RECT const& rect, CWnd* parent, UINT id,
                          CFile* persist, BOOL storage, BSTR licenceKey)
 {

@@ -68,8 +68,7 @@ void TreeControlImpl::addIndeterminateImage(HWND hwnd)
 {
     // Where the tree view's own list has no third box (no partial check
     // boxes), one is made from its unchecked box with a filled centre.
-    HIMAGELIST const list =
-        reinterpret_cast<HIMAGELIST>(SendMessageW(hwnd, TVM_GETIMAGELIST, TVSIL_STATE, 0));
+    auto const list = reinterpret_cast<HIMAGELIST>(SendMessageW(hwnd, TVM_GETIMAGELIST, TVSIL_STATE, 0));
     if (list == nullptr || ImageList_GetImageCount(list) > static_cast<int>(indeterminateImage))
         return;
     int width = 0;

@@ -6,6 +6,8 @@
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 #include "Ui/Controls/TreeControl.h"
 
+#include <ranges>
+
 namespace zuq::platform::windows
 {
 
@@ -227,9 +229,9 @@ bool TreeControlImpl::buildNodePath(Node const& node, TreeControlData const& dat
         ancestors.pop_back();
 
     HWND const hwnd = data.hwnd();
-    for (auto ancestor = ancestors.rbegin(); ancestor != ancestors.rend(); ++ancestor)
+    for (auto const* ancestor : std::views::reverse(ancestors))
     {
-        HTREEITEM const item = hItemFind(**ancestor, *data.handle);
+        HTREEITEM const item = hItemFind(*ancestor, *data.handle);
         if (item == nullptr)
             return false;
         expandItem(hwnd, item, TVE_EXPAND);

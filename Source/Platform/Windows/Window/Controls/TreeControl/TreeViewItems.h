@@ -110,7 +110,7 @@ inline std::optional<RECT> itemRect(HWND hwnd, HTREEITEM item, bool textOnly)
 {
     // The message takes the item in the rectangle's first bytes.
     RECT rect{};
-    std::memcpy(&rect, &item, sizeof item);
+    std::memcpy(&rect, &item, sizeof(HTREEITEM));
     if (!SendMessageW(hwnd, TVM_GETITEMRECT, textOnly ? TRUE : FALSE, reinterpret_cast<LPARAM>(&rect)))
         return std::nullopt;
     return rect;
