@@ -25,7 +25,7 @@ TEST(EventHandlerContainer, FiringCallsOnlyTheNewestHandlerWhichMayChainToOlderO
     event.add(
         [&](KeyEvent::Position& position, int key)
         {
-            calls.push_back("second");
+            calls.emplace_back("second");
             return *position.callPrevious(key);
         });
     EXPECT_EQ(event.fire(7), std::optional<bool>(false));

@@ -44,3 +44,24 @@ TEST(String, CaseLevelOneIgnoresCaseBeyondAscii)
     EXPECT_LT(zuq::str::compare(L"ab", L"abc", CaseLevel::insensitive), 0);
     EXPECT_TRUE(zuq::str::startsWith(L"Žluťoučký", L"žLUŤ", CaseLevel::insensitive));
 }
+
+TEST(String, FoldCaseTakesEachScriptsCapitalsAtTheirEdgesAndLeavesTheirNeighbours)
+{
+    struct Case
+    {
+        wchar_t in;
+        wchar_t out;
+    } const cases[] = {
+        {L'A', L'a'},           {L'Z', L'z'},           {L'@', L'@'},           {L'[', L'['},
+        {L'\u00C0', L'\u00E0'}, {L'\u00D7', L'\u00D7'}, {L'\u00DE', L'\u00FE'}, {L'\u00DF', L'\u00DF'},
+        {L'\u0100', L'\u0101'}, {L'\u0101', L'\u0101'}, {L'\u0138', L'\u0138'}, {L'\u0139', L'\u013A'},
+        {L'\u013A', L'\u013A'}, {L'\u0149', L'\u0149'}, {L'\u0178', L'\u00FF'}, {L'\u017D', L'\u017E'},
+        {L'\u0386', L'\u03AC'}, {L'\u038A', L'\u03AF'}, {L'\u038C', L'\u03CC'}, {L'\u038F', L'\u03CE'},
+        {L'\u03A2', L'\u03A2'}, {L'\u03AB', L'\u03CB'}, {L'\u03C2', L'\u03C3'}, {L'\u0400', L'\u0450'},
+        {L'\u042F', L'\u044F'}, {L'\u04D0', L'\u04D1'}, {L'\u0531', L'\u0561'}, {L'\u0557', L'\u0557'},
+        {L'\u1E00', L'\u1E01'}, {L'\u1E96', L'\u1E96'}, {L'\u1EFE', L'\u1EFF'}, {L'\u1F08', L'\u1F08'},
+        {L'\uFF21', L'\uFF41'}, {L'\uFF3B', L'\uFF3B'},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(zuq::str::foldCase(c.in), c.out) << std::hex << static_cast<int>(c.in);
+}

@@ -75,24 +75,30 @@ void mouseFlags(DWORD flags)
 
 } // namespace
 
-void moveMouse(HWND hwnd, POINT client)
+INPUT mouseMoveTo(POINT screen)
 {
-    POINT screen = client;
-    ClientToScreen(hwnd, &screen);
     int const width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dx = MulDiv(screen.x, s_absoluteRange, width - 1);
     input.mi.dy = MulDiv(screen.y, s_absoluteRange, height - 1);
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    send(input);
-    waitFor(
-        [&]
-        {
-            POINT now{};
-            GetCursorPos(&now);
-            return now.x == screen.x && now.y == screen.y;
-        });
+    return input;
+}
+
+bool isCursorAt(POINT screen)
+{
+    POINT now{};
+    GetCursorPos(&now);
+    return now.x == screen.x && now.y == screen.y;
+}
+
+void moveMouse(HWND hwnd, POINT client)
+{
+    POINT screen = client;
+    ClientToScreen(hwnd, &screen);
+    send(mouseMoveTo(screen));
+    waitFor([&] { return isCursorAt(screen); });
     settle();
 }
 

@@ -34,6 +34,12 @@ void typeText(std::wstring const& text);
 // Gives `hwnd` the foreground and the keyboard focus, and waits for both.
 bool focusWindow(HWND hwnd);
 
+// The input that moves the cursor to `screen` (screen coordinates), and
+// whether the cursor stands there: for a thread that sends and waits by
+// itself, as one that drives a drag does.
+INPUT mouseMoveTo(POINT screen);
+bool isCursorAt(POINT screen);
+
 // The colour shown on screen at a client point of `hwnd`, after the window
 // has painted.
 COLORREF pixelAt(HWND hwnd, POINT client);

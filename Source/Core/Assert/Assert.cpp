@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,10 +51,10 @@ void Assert::addAssert(AssertInfo const& info)
         OutputDebugStringA(text.c_str());
         return;
     }
-    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it)
+    for (auto const& [id, listener] : std::views::reverse(listeners))
     {
-        if (it->second)
-            it->second(info);
+        if (listener)
+            listener(info);
     }
 }
 

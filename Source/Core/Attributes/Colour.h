@@ -25,11 +25,6 @@ public:
     constexpr std::uint8_t blue() const { return m_blue; }
     constexpr std::uint8_t alpha() const { return m_alpha; }
 
-    constexpr void setRed(std::uint8_t v) { m_red = v; }
-    constexpr void setGreen(std::uint8_t v) { m_green = v; }
-    constexpr void setBlue(std::uint8_t v) { m_blue = v; }
-    constexpr void setAlpha(std::uint8_t v) { m_alpha = v; }
-
     friend constexpr bool operator==(Colour const&, Colour const&) = default;
 
 private:

@@ -3,7 +3,6 @@
 #include "Core/Export.h"
 
 #include <cstddef>
-#include <optional>
 
 namespace zuq::node
 {
@@ -30,9 +29,6 @@ public:
     // Called once before the children of one level are counted and fetched;
     // a host that makes its children lazily makes them here.
     virtual void prepareChildren() const {}
-    // The index of `child` among the children; empty when it is not one.
-    // The default asks every child in turn.
-    virtual std::optional<std::size_t> getIndexOfChild(NodeInterface const& child) const;
 };
 
 // A node with a parent.

@@ -91,6 +91,53 @@ void appendUtf8(std::string& out, char32_t code)
     }
 }
 
+// How a range of capitals finds its small letters.
+enum class FoldRule : std::uint8_t
+{
+    shift,     // the small letter is `offset` code points on
+    evenUpper, // pairs: the even code point is the capital, the odd one the small letter
+    oddUpper,  // pairs the other way round
+};
+
+struct FoldRange
+{
+    std::uint16_t first;
+    std::uint16_t last;
+    FoldRule rule;
+    int offset;
+};
+
+// The capitals that fold: ASCII, Latin-1 (without the multiplication sign),
+// Latin Extended-A, Greek (final sigma to sigma), Cyrillic, Armenian, Latin
+// Extended Additional and the full-width Latin letters. Greek Extended is
+// left alone.
+constexpr FoldRange s_foldRanges[] = {
+    {0x0041, 0x005A, FoldRule::shift, 32},
+    {0x00C0, 0x00D6, FoldRule::shift, 32},
+    {0x00D8, 0x00DE, FoldRule::shift, 32},
+    {0x0100, 0x0137, FoldRule::evenUpper, 0},
+    {0x0139, 0x0148, FoldRule::oddUpper, 0},
+    {0x014A, 0x0177, FoldRule::evenUpper, 0},
+    {0x0178, 0x0178, FoldRule::shift, 0xFF - 0x178},
+    {0x0179, 0x017E, FoldRule::oddUpper, 0},
+    {0x0386, 0x0386, FoldRule::shift, 0x3AC - 0x386},
+    {0x0388, 0x038A, FoldRule::shift, 37},
+    {0x038C, 0x038C, FoldRule::shift, 0x3CC - 0x38C},
+    {0x038E, 0x038F, FoldRule::shift, 63},
+    {0x0391, 0x03A1, FoldRule::shift, 32},
+    {0x03A3, 0x03AB, FoldRule::shift, 32},
+    {0x03C2, 0x03C2, FoldRule::shift, 1},
+    {0x0400, 0x040F, FoldRule::shift, 80},
+    {0x0410, 0x042F, FoldRule::shift, 32},
+    {0x0460, 0x0481, FoldRule::evenUpper, 0},
+    {0x048A, 0x04BF, FoldRule::evenUpper, 0},
+    {0x04D0, 0x052F, FoldRule::evenUpper, 0},
+    {0x0531, 0x0556, FoldRule::shift, 48},
+    {0x1E00, 0x1E95, FoldRule::evenUpper, 0},
+    {0x1EA0, 0x1EFF, FoldRule::evenUpper, 0},
+    {0xFF21, 0xFF3A, FoldRule::shift, 32},
+};
+
 } // namespace
 
 std::wstring toUtf16(std::string_view utf8)
@@ -149,50 +196,17 @@ std::string toUtf8(std::wstring_view utf16)
 wchar_t foldCase(wchar_t c)
 {
     auto const u = static_cast<std::uint16_t>(c);
-    auto fold = [](std::uint16_t v) { return static_cast<wchar_t>(v); };
-    if (u < 0x80)
-        return (u >= 'A' && u <= 'Z') ? fold(u + 32) : c;
-    // Latin-1: À..Þ except ×
-    if (u >= 0xC0 && u <= 0xDE && u != 0xD7)
-        return fold(u + 32);
-    // Latin Extended-A: pairs of upper/lower, with a shift in the middle.
-    if ((u >= 0x100 && u <= 0x137) || (u >= 0x14A && u <= 0x177))
-        return fold(u | 1);
-    if ((u >= 0x139 && u <= 0x148) || (u >= 0x179 && u <= 0x17E))
-        return (u & 1) ? fold(u + 1) : c;
-    if (u == 0x178)
-        return fold(0xFF);
-    // Greek
-    if (u == 0x386)
-        return fold(0x3AC);
-    if (u >= 0x388 && u <= 0x38A)
-        return fold(u + 37);
-    if (u == 0x38C)
-        return fold(0x3CC);
-    if (u == 0x38E || u == 0x38F)
-        return fold(u + 63);
-    if (u >= 0x391 && u <= 0x3AB && u != 0x3A2)
-        return fold(u + 32);
-    if (u == 0x3C2)
-        return fold(0x3C3); // final sigma
-    // Cyrillic
-    if (u >= 0x400 && u <= 0x40F)
-        return fold(u + 80);
-    if (u >= 0x410 && u <= 0x42F)
-        return fold(u + 32);
-    if ((u >= 0x460 && u <= 0x481) || (u >= 0x48A && u <= 0x4BF) || (u >= 0x4D0 && u <= 0x52F))
-        return fold(u | 1);
-    // Armenian
-    if (u >= 0x531 && u <= 0x556)
-        return fold(u + 48);
-    // Latin Extended Additional, Greek Extended is left alone.
-    if (u >= 0x1E00 && u <= 0x1E95)
-        return fold(u | 1);
-    if (u >= 0x1EA0 && u <= 0x1EFF)
-        return fold(u | 1);
-    // Full-width A..Z
-    if (u >= 0xFF21 && u <= 0xFF3A)
-        return fold(u + 32);
+    for (FoldRange const& range : s_foldRanges)
+    {
+        if (u < range.first || u > range.last)
+            continue;
+        switch (range.rule)
+        {
+        case FoldRule::shift: return static_cast<wchar_t>(u + range.offset);
+        case FoldRule::evenUpper: return static_cast<wchar_t>(u | 1U);
+        case FoldRule::oddUpper: return (u & 1U) != 0 ? static_cast<wchar_t>(u + 1) : c;
+        }
+    }
     return c;
 }
 

@@ -29,7 +29,6 @@ public:
     // decimal separator is empty, the two are equal, or either holds a
     // digit, a sign, an exponent letter or white space.
     bool setSeparators(std::string decimal, std::string group);
-    bool isUnitSymbolShown() const { return m_showUnitSymbol; }
     void showUnitSymbol(bool show) { m_showUnitSymbol = show; }
 
     // The internal value in `unit`, rounded to the decimals, grouped, with

@@ -11,6 +11,4 @@ public:
 
     // Characters, from `start` to before `end`; (0, -1) selects all.
     void SetSel(int start, int end, BOOL noScroll = FALSE);
-    // The most characters the user may type; 0 restores the system's limit.
-    void SetLimitText(UINT limit) { SendMessage(EM_LIMITTEXT, limit); }
 };

@@ -44,15 +44,6 @@ BOOL CToolTipCtrl::AddTool(CWnd* window, LPCWSTR text, RECT const* rect, UINT_PT
     return SendMessage(TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != 0 ? TRUE : FALSE;
 }
 
-void CToolTipCtrl::UpdateTipText(LPCWSTR text, CWnd* window, UINT_PTR id)
-{
-    if (window == nullptr || m_hWnd == nullptr)
-        return;
-    TOOLINFOW tool = describeTool(window, nullptr, id);
-    tool.lpszText = const_cast<LPWSTR>(text);
-    SendMessage(TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
 void CToolTipCtrl::SetDelayTime(DWORD duration, int milliseconds)
 {
     SendMessage(TTM_SETDELAYTIME, duration, MAKELPARAM(milliseconds, 0));

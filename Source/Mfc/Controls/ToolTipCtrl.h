@@ -23,7 +23,6 @@ public:
     // has the owner asked for the text (TTN_GETDISPINFOW).
     BOOL AddTool(CWnd* window, LPCWSTR text = LPSTR_TEXTCALLBACKW, RECT const* rect = nullptr,
                  UINT_PTR id = 0);
-    void UpdateTipText(LPCWSTR text, CWnd* window, UINT_PTR id = 0);
     // TTDT_INITIAL, TTDT_AUTOPOP or TTDT_RESHOW, in milliseconds.
     void SetDelayTime(DWORD duration, int milliseconds);
 

@@ -104,12 +104,6 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ object)
     return ::SelectObject(m_hDC, object);
 }
 
-CGdiObject* CDC::SelectStockObject(int index)
-{
-    HGDIOBJ const old = ::SelectObject(m_hDC, GetStockObject(index));
-    return old == nullptr || old == HGDI_ERROR ? nullptr : CGdiObject::FromHandle(old);
-}
-
 void CDC::FillRect(RECT const* rect, CBrush* brush)
 {
     if (rect != nullptr && brush != nullptr)

@@ -42,7 +42,6 @@ public:
     CBrush* SelectObject(CBrush* brush);
     CFont* SelectObject(CFont* font);
     HGDIOBJ SelectObject(HGDIOBJ object);
-    CGdiObject* SelectStockObject(int index);
 
     COLORREF GetTextColor() const { return ::GetTextColor(m_hDC); }
     COLORREF SetTextColor(COLORREF colour) { return ::SetTextColor(m_hDC, colour); }

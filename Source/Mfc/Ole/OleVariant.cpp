@@ -15,11 +15,13 @@ void copyInto(VARIANT& target, VARIANT const& source)
 } // namespace
 
 COleVariant::COleVariant()
+    : VARIANT{}
 {
     VariantInit(this);
 }
 
 COleVariant::COleVariant(std::wstring_view text)
+    : VARIANT{}
 {
     VariantInit(this);
     bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
@@ -34,6 +36,7 @@ COleVariant::COleVariant(wchar_t const* text)
 }
 
 COleVariant::COleVariant(long value)
+    : VARIANT{}
 {
     VariantInit(this);
     vt = VT_I4;
@@ -46,6 +49,7 @@ COleVariant::COleVariant(int value)
 }
 
 COleVariant::COleVariant(double value)
+    : VARIANT{}
 {
     VariantInit(this);
     vt = VT_R8;
@@ -53,6 +57,7 @@ COleVariant::COleVariant(double value)
 }
 
 COleVariant::COleVariant(bool value)
+    : VARIANT{}
 {
     VariantInit(this);
     vt = VT_BOOL;
@@ -60,6 +65,7 @@ COleVariant::COleVariant(bool value)
 }
 
 COleVariant::COleVariant(VARIANT const& other)
+    : VARIANT{}
 {
     VariantInit(this);
     copyInto(*this, other);

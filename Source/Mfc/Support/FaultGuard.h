@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace zuq::mfc
 {
@@ -25,7 +26,7 @@ template<typename Result, typename Work> Result guardWindowsCall(Result fallback
 {
     try
     {
-        return work();
+        return std::forward<Work>(work)();
     }
     catch (...)
     {

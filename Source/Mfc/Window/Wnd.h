@@ -55,7 +55,6 @@ public:
     // How many temporary objects the layer holds (for checks of its bound).
     static std::size_t GetTemporaryObjectCount();
 
-    HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return m_hWnd; }
 
     // Ties this object to `hwnd` without subclassing; fails when either is

@@ -22,7 +22,8 @@ void CWnd::ControlSiteRelease::operator()(COleControlSite* site) const
 }
 
 BOOL CWnd::CreateControl(REFCLSID clsid, LPCWSTR, DWORD style, RECT const& rect, CWnd* parent, UINT id,
-                         CFile* persist, BOOL storage, BSTR licenceKey)
+                         CFile* persist, BOOL storage,
+                         BSTR licenceKey) // NOLINT(readability-non-const-parameter): MFC's signature
 {
     if (!s_containerEnabled || m_hWnd != nullptr || m_controlSite || parent == nullptr ||
         IsWindow(parent->m_hWnd) == FALSE || persist != nullptr || storage != FALSE || licenceKey != nullptr)

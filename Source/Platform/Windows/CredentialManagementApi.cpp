@@ -32,7 +32,7 @@ namespace details
 std::optional<std::wstring> runGrowingCall(std::size_t initialSize, GrowingCall const& call)
 {
     std::wstring buffer(initialSize, L'\0');
-    unsigned long size = static_cast<unsigned long>(buffer.size());
+    auto size = static_cast<unsigned long>(buffer.size());
     bool succeeded = call(buffer.data(), &size);
     if (!succeeded && size > buffer.size())
     {

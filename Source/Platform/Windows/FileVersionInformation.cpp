@@ -128,7 +128,7 @@ std::optional<std::string>
 FileVersionInformation::getStringFileInfo(std::string_view key, LanguageCodePage const& translation) const
 {
     char prefix[32] = {};
-    std::snprintf(prefix, sizeof(prefix), "\\StringFileInfo\\%04x%04x\\", translation.language,
+    std::snprintf(prefix, sizeof(prefix), R"(\StringFileInfo\%04x%04x\)", translation.language,
                   translation.codePage);
     auto const value = queryValue(zuq::str::toUtf16(std::string(prefix).append(key)), sizeof(wchar_t));
     if (!value)

@@ -23,8 +23,8 @@ std::wstring& entriesBuffer()
 
 } // namespace
 
-std::optional<std::string> IniFile::getStringFromIniFile(std::filesystem::path file, std::string_view section,
-                                                         std::string_view key)
+std::optional<std::string> IniFile::getStringFromIniFile(std::filesystem::path const& file,
+                                                         std::string_view section, std::string_view key)
 {
     std::wstring& buffer = valueBuffer();
     buffer.assign(s_iniBufferLength, L'\0');
@@ -38,7 +38,7 @@ std::optional<std::string> IniFile::getStringFromIniFile(std::filesystem::path f
     return zuq::str::toUtf8(std::wstring_view(buffer).substr(0, buffer.find(L'\0')));
 }
 
-std::optional<std::vector<std::string>> IniFile::getEntriesFromIniFile(std::filesystem::path file,
+std::optional<std::vector<std::string>> IniFile::getEntriesFromIniFile(std::filesystem::path const& file,
                                                                        std::string_view section)
 {
     std::wstring& buffer = entriesBuffer();

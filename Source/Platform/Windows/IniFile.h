@@ -17,11 +17,11 @@ class ZUQ_PLATFORM_API IniFile
 {
 public:
     // At most 10239 characters: a longer value comes back cut.
-    static std::optional<std::string> getStringFromIniFile(std::filesystem::path file,
+    static std::optional<std::string> getStringFromIniFile(std::filesystem::path const& file,
                                                            std::string_view section, std::string_view key);
     // The key names of the section in file order; when they exceed 10240
     // characters together, the last one that fits comes back cut.
-    static std::optional<std::vector<std::string>> getEntriesFromIniFile(std::filesystem::path file,
+    static std::optional<std::vector<std::string>> getEntriesFromIniFile(std::filesystem::path const& file,
                                                                          std::string_view section);
 };
 

@@ -75,7 +75,8 @@ void Debugger::output(std::string_view text)
 }
 
 std::unique_ptr<SymbolResolver>
-Debugger::initializeSymbol(HANDLE process, std::vector<std::filesystem::path> searchPaths, bool invadeProcess)
+Debugger::initializeSymbol(HANDLE process, std::vector<std::filesystem::path> const& searchPaths,
+                           bool invadeProcess)
 {
     std::wstring const joined = details::joinSearchPath(searchPaths);
     if (SymInitializeW(process, joined.c_str(), invadeProcess ? TRUE : FALSE) == FALSE)
@@ -92,7 +93,7 @@ SymbolResolver::~SymbolResolver()
         reportLastError("zuq::platform::windows::SymbolResolver::~SymbolResolver", __LINE__);
 }
 
-bool SymbolResolver::setSearchPath(std::vector<std::filesystem::path> searchPaths)
+bool SymbolResolver::setSearchPath(std::vector<std::filesystem::path> const& searchPaths)
 {
     std::wstring const joined = details::joinSearchPath(searchPaths);
     if (SymSetSearchPathW(m_process, searchPaths.empty() ? nullptr : joined.c_str()) == FALSE)

@@ -28,7 +28,7 @@ public:
     ~SymbolResolver();
 
     // An empty list restores the handler's default path.
-    bool setSearchPath(std::vector<std::filesystem::path> searchPaths);
+    bool setSearchPath(std::vector<std::filesystem::path> const& searchPaths);
     std::vector<std::filesystem::path> getSearchPath();
 
 private:
@@ -47,7 +47,8 @@ public:
     // Starts the symbol handler for `process`; null (after an assertion) when
     // it cannot be started. A process has one started handler at a time.
     static std::unique_ptr<SymbolResolver>
-    initializeSymbol(HANDLE process, std::vector<std::filesystem::path> searchPaths, bool invadeProcess);
+    initializeSymbol(HANDLE process, std::vector<std::filesystem::path> const& searchPaths,
+                     bool invadeProcess);
 };
 
 namespace details

@@ -6,11 +6,11 @@ namespace zuq::platform::windows
 {
 
 WindowProc::WindowProc(HWND window, Procedure procedure)
-    : m_previous(0)
-    , m_window(window)
+    : m_window(window)
 {
     // 0 is also a valid previous value: only an error set by the call fails.
     SetLastError(ERROR_SUCCESS);
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): after the error is cleared
     m_previous = SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
     if (m_previous == 0)
     {

@@ -23,7 +23,7 @@ public:
     LONG_PTR previous() const { return m_previous; }
 
 private:
-    LONG_PTR m_previous;
+    LONG_PTR m_previous = 0;
     HWND m_window;
 };
 

@@ -43,7 +43,6 @@ public:
     void setImageOffset(Position offset) { m_imageOffset = offset; }
 
     void addFeedback(std::unique_ptr<DragDropFeedbackBase> feedback);
-    std::size_t getFeedbackCount() const { return m_feedbacks.size(); }
     // Each feedback object in the order added; those of another kind pass.
     void beginFeedback(TransferData const& data, DropAction action);
     void giveFeedback(TransferData const& data, DropAction action);

@@ -18,7 +18,7 @@ ChildWindowManager::~ChildWindowManager()
 
 bool ChildWindowManager::boWindowAdd(std::string const& key, int id, std::shared_ptr<Window> child)
 {
-    if (child == nullptr || m_children.count(key) != 0)
+    if (child == nullptr || m_children.contains(key))
         return false;
     m_children.emplace(key, std::make_unique<Entry>(Entry{id, std::move(child)}));
     if (id != 0)
@@ -28,7 +28,7 @@ bool ChildWindowManager::boWindowAdd(std::string const& key, int id, std::shared
 
 bool ChildWindowManager::hasKey(std::string const& key) const
 {
-    return m_children.count(key) != 0;
+    return m_children.contains(key);
 }
 
 bool ChildWindowManager::boWindowRemove(Window const& child)
@@ -49,6 +49,7 @@ void ChildWindowManager::vOnDetachFromWindow()
 {
     // Detaching a child calls back into boWindowRemove: walk a copy.
     std::vector<std::shared_ptr<Window>> children;
+    children.reserve(m_children.size());
     for (auto const& [key, entry] : m_children)
         children.push_back(entry->window);
     for (auto const& child : children)

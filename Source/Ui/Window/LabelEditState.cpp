@@ -17,7 +17,7 @@ WindowLabelEditer* LabelEditState::getLabelEditer(WindowClass windowClass) const
 
 bool LabelEditState::hasLabelEditer(WindowClass windowClass) const
 {
-    return m_editers.count(windowClass) != 0;
+    return m_editers.contains(windowClass);
 }
 
 void LabelEditState::setLabelEditer(WindowClass windowClass, std::unique_ptr<WindowLabelEditer> editer)

@@ -43,7 +43,6 @@ public:
     WindowLabelEditer* getLabelEditer(WindowClass windowClass) const;
     bool hasLabelEditer(WindowClass windowClass) const;
     void setLabelEditer(WindowClass windowClass, std::unique_ptr<WindowLabelEditer> editer);
-    std::size_t labelEditerCount() const { return m_editers.size(); }
 
 private:
     std::map<WindowClass, std::unique_ptr<WindowLabelEditer>> m_editers;

@@ -58,6 +58,7 @@ public:
         return std::nullopt;
     }
     virtual void setDropSourceHandler(std::unique_ptr<DropSourceHandler> handler) { (void)handler; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the handler
     virtual void addDropTargetHandler(std::shared_ptr<DropTargetHandlerBase> handler, int kind)
     {
         (void)handler, (void)kind;

@@ -1,5 +1,7 @@
 #include "DragScript.h"
 
+#include "Support/Input.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -8,7 +10,6 @@ namespace zuq::test
 namespace
 {
 
-constexpr LONG s_absoluteRange = 65535;
 constexpr int s_glideStep = 6;
 constexpr auto s_pollInterval = std::chrono::milliseconds(5);
 
@@ -63,20 +64,9 @@ bool DragScript::waitUntil(std::function<bool()> const& condition, std::chrono::
 
 void DragScript::moveTo(POINT screen)
 {
-    int const width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(screen.x, s_absoluteRange, width - 1);
-    input.mi.dy = MulDiv(screen.y, s_absoluteRange, height - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    INPUT input = mouseMoveTo(screen);
     SendInput(1, &input, sizeof(input));
-    waitUntil(
-        [&]
-        {
-            POINT now{};
-            GetCursorPos(&now);
-            return now.x == screen.x && now.y == screen.y;
-        });
+    waitUntil([&] { return isCursorAt(screen); });
 }
 
 void DragScript::glideTo(POINT screen)

@@ -163,7 +163,7 @@ void Image::vCleanUpIconStrip()
     {
         auto* last = rows + (height - 1) * stride;
         for (unsigned x = 0; x + 1 < width; ++x)
-            if (!(backgroundFound && last[x] == magentaIndex))
+            if (!backgroundFound || last[x] != magentaIndex)
                 replace(last[x]);
         last[width - 1] = backgroundIndex;
     }

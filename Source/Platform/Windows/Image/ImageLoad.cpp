@@ -42,7 +42,7 @@ bool Image::boHoldLoaded(Gdiplus::GpImage* image, GpStatus status)
 bool Image::boLoad(std::string const& file)
 {
     // The argument may be this image's own name, which vFree empties.
-    std::string const path = file;
+    std::string const path = file; // NOLINT(performance-unnecessary-copy-initialization)
     vFree();
     auto const widePath = str::toUtf16(path);
     if (!isPlausibleFile(widePath))

@@ -100,7 +100,8 @@ bool Image::boSave(std::string const& file, SaveFormat format) const
 
 bool Image::boSaveAs(std::string const& file, SaveFormat format, bool updateFileName)
 {
-    std::string const path = file;
+    // The argument may be this image's own name, which a save may change.
+    std::string const path = file; // NOLINT(performance-unnecessary-copy-initialization)
     if (!boSave(path, format))
         return false;
     if (updateFileName)

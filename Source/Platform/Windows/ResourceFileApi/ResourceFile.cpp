@@ -83,7 +83,7 @@ void assertMissing(char const* message)
 }
 
 void StringTableTraverser<std::wstring>::vProcess(ResourceEnumerator<std::wstring> const* enumerator,
-                                                  HINSTANCE module, wchar_t const* type, wchar_t* name)
+                                                  HINSTANCE module, wchar_t const* type, wchar_t const* name)
 {
     auto const block = static_cast<std::size_t>(reinterpret_cast<ULONG_PTR>(name) & s_largestId);
     if (block == 0)

@@ -65,12 +65,12 @@ template<typename S> class ResourceEnumerator;
 // The strings of one string-table block, as the enumerator asks for them.
 template<typename S> struct StringTableTraverser
 {
-    static void vProcess(ResourceEnumerator<S> const*, HINSTANCE, wchar_t const*, wchar_t*) {}
+    static void vProcess(ResourceEnumerator<S> const*, HINSTANCE, wchar_t const*, wchar_t const*) {}
 };
 template<> struct ZUQ_PLATFORM_API StringTableTraverser<std::wstring>
 {
     static void vProcess(ResourceEnumerator<std::wstring> const* enumerator, HINSTANCE module,
-                         wchar_t const* type, wchar_t* name);
+                         wchar_t const* type, wchar_t const* name);
 };
 
 // One enumeration of the resources of one type whose ids lie in

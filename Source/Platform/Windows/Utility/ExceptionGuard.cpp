@@ -12,7 +12,7 @@ void reportEscapedException(std::exception_ptr exception, std::source_location w
     std::string message = "Exception stopped at a Windows boundary";
     try
     {
-        std::rethrow_exception(exception);
+        std::rethrow_exception(std::move(exception));
     }
     catch (std::exception const& e)
     {

@@ -58,7 +58,7 @@ protected:
     void forgetDc() { m_dc = nullptr; }
 
 private:
-    bool boDrawDirect(Gdiplus::GpGraphics* graphics, ui::DrawImageParams const& params,
+    bool boDrawDirect(Gdiplus::GpGraphics* given, ui::DrawImageParams const& params,
                       void* printerDevice) const;
     bool boDrawXor(ui::DrawImageParams const& params) const;
     bool boDrawAligned(Gdiplus::GpGraphics* graphics, ui::DrawImageParams const& params,

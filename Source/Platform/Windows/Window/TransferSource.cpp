@@ -83,12 +83,12 @@ zuq::ui::TransferData const* TransferSource::getDataFromGlobalMemory(HGLOBAL mem
     zuq::ui::TransferData const* data = nullptr;
     // Moveable blocks are rounded up; a block shorter than the address is
     // not ours.
-    if (GlobalSize(memory) < sizeof(data))
+    if (GlobalSize(memory) < sizeof(zuq::ui::TransferData const*))
         return nullptr;
     GlobalLockScope<void> const lock(memory);
     if (!lock)
         return nullptr;
-    std::memcpy(&data, lock.get(), sizeof(data));
+    std::memcpy(&data, lock.get(), sizeof(zuq::ui::TransferData const*));
     return data;
 }
 

@@ -97,7 +97,7 @@ public:
     bool resize(int dx, int dy) override;
     void setPosition(int x, int y) override;
     void setTabOrder(zuq::ui::TabOrder order, zuq::ui::WindowInterface const* after) override;
-    bool setFont(zuq::ui::FontParams const& font) override;
+    bool setFont(zuq::ui::FontParams const& params) override;
     // Gives `child` this owner's default font; answers false in every case.
     bool setChildWindowDefaultFont(zuq::ui::WindowInterface& child) override;
     std::optional<zuq::ui::Position>

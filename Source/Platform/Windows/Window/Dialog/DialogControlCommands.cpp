@@ -98,7 +98,7 @@ void DialogCallback::vOnCommandComboBoxProcess(WPARAM wParam, HWND control,
         // A double click without a selection is reported too, with CB_ERR
         // as it comes: only a real row is mapped to the unsorted order.
         auto const shown = SendMessageW(control, CB_GETCURSEL, 0, 0);
-        std::size_t index = static_cast<std::size_t>(shown);
+        auto index = static_cast<std::size_t>(shown);
         if (shown != CB_ERR && box->isSorted())
             index = box->getUnsortedItemIndexFromSorted(index);
         if (enabled)

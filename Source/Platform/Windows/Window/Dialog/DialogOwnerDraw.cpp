@@ -163,7 +163,7 @@ void DialogCallback::vOnOwnerDrawProcess(OwnerDrawData& record, std::shared_ptr<
     if (!assert::check(uiWindow != nullptr, "No ui::Window for this control."))
         return;
     // Held for the message: a handler may close the control's dialog.
-    auto const keep = uiWindow;
+    auto const keep = uiWindow; // NOLINT(performance-unnecessary-copy-initialization)
     uiWindow->onOwnerDraw(record);
     if (record.drawItem() != nullptr && record.drawItem()->CtlType == ODT_LISTVIEW &&
         IsWindow(record.drawItem()->hwndItem))

@@ -49,14 +49,14 @@ HRESULT DataObject::makeMedium(FORMATETC const* format, STGMEDIUM* medium) const
         return E_INVALIDARG;
     if (format->cfFormat != m_format.cfFormat || (format->tymed & m_format.tymed) == 0)
         return DV_E_FORMATETC;
-    UniqueGlobal block(GlobalAlloc(GMEM_MOVEABLE, sizeof(m_data)));
+    UniqueGlobal block(GlobalAlloc(GMEM_MOVEABLE, sizeof(zuq::ui::TransferData*)));
     if (!block)
         return E_OUTOFMEMORY;
     {
         GlobalLockScope<void> const lock(block.get());
         if (!lock)
             return E_OUTOFMEMORY;
-        std::memcpy(lock.get(), &m_data, sizeof(m_data));
+        std::memcpy(lock.get(), &m_data, sizeof(zuq::ui::TransferData*));
     }
     // The receiver frees the block.
     medium->tymed = TYMED_HGLOBAL;

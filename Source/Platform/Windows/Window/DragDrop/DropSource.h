@@ -21,6 +21,7 @@ namespace zuq::platform::windows
 // Owned by its platform window, which gives up its reference with Release;
 // the object is deleted when OLE holds no reference either, so a window that
 // goes away during its own drag leaves nothing dangling.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): deleted by its own Release
 class ZUQ_PLATFORM_API DropSource : public IDropSource
 {
 public:

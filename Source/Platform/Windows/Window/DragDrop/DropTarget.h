@@ -25,6 +25,7 @@ namespace zuq::platform::windows
 // before the window dies and gives up its reference with Release; OLE may
 // still hold one during a drag, and the object lives until that is released
 // too, answering "no drop" with no handler left.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): deleted by its own Release
 class ZUQ_PLATFORM_API DropTarget : public IDropTarget
 {
 public:

@@ -113,6 +113,7 @@ public:
         m_ownerDrawStringsFromHandlers = fromHandlers;
         m_items.clear();
         std::vector<std::wstring> texts;
+        texts.reserve(strings.size());
         for (auto const& text : strings)
             texts.push_back(zuq::str::toUtf16(text));
         m_items.append(std::move(texts));

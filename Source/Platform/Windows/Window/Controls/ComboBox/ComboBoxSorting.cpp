@@ -42,6 +42,7 @@ std::vector<std::wstring> readUnsortedTexts(ComboBoxData const& data)
     }
     auto const count = send(data, CB_GETCOUNT);
     std::vector<std::wstring> texts;
+    texts.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
     for (LRESULT index = 0; index < count; ++index)
         texts.push_back(shownText(data, static_cast<std::size_t>(index)));
     return texts;

@@ -133,8 +133,8 @@ void ComboBoxImpl::adjustItemHeightAccordingToDPIScale(zuq::ui::WindowHandle con
     LOGFONTW logFont{};
     if (font == nullptr || GetObjectW(font, sizeof(logFont), &logFont) == 0)
         return;
-    auto const extra = static_cast<int>(dpi * extraItemPixelsAtStandardDpi / standardDpi + 0.5);
-    auto const height = static_cast<LPARAM>(std::abs(logFont.lfHeight) + extra);
+    auto const extra = static_cast<int>(std::lround(dpi * extraItemPixelsAtStandardDpi / standardDpi));
+    auto const height = static_cast<LPARAM>(std::abs(logFont.lfHeight)) + extra;
     SendMessageW(hwnd, CB_SETITEMHEIGHT, selectionField, height);
     SendMessageW(hwnd, CB_SETITEMHEIGHT, listItems, height);
 }

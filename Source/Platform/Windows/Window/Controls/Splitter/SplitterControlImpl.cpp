@@ -171,13 +171,13 @@ void SplitterControlImpl::onPaint(HWND hwnd)
     DcSelection const selection(hdc, pen.get());
     if (splitter->isVertical())
     {
-        int const x = client.left + static_cast<int>((client.right - client.left) * 0.5 + 0.5);
+        int const x = client.left + static_cast<int>(std::lround((client.right - client.left) * 0.5));
         MoveToEx(hdc, x, client.top, nullptr);
         LineTo(hdc, x, client.bottom);
     }
     else
     {
-        int const y = client.top + static_cast<int>((client.bottom - client.top) * 0.5 + 0.5);
+        int const y = client.top + static_cast<int>(std::lround((client.bottom - client.top) * 0.5));
         MoveToEx(hdc, client.left, y, nullptr);
         LineTo(hdc, client.right, y);
     }
@@ -196,9 +196,8 @@ void SplitterControlImpl::updateRelativePosition()
     auto const client = dialog->getInterface().getClientAreaPlacement();
     auto const placement = splitter->getInterface().getPlacement();
     bool const vertical = splitter->isVertical();
-    float const extent = static_cast<float>(vertical ? client.width : client.height);
-    float const offset =
-        static_cast<float>(vertical ? placement.x : placement.y - dialog->getToolBarHeight());
+    auto const extent = static_cast<float>(vertical ? client.width : client.height);
+    auto const offset = static_cast<float>(vertical ? placement.x : placement.y - dialog->getToolBarHeight());
     float const relative = offset / extent;
     // An empty client area (a minimised dialog) gives no position: keep the last one.
     if (!std::isfinite(relative))

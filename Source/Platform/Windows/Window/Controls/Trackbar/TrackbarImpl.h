@@ -14,7 +14,7 @@ namespace zuq::platform::windows
 class ZUQ_PLATFORM_API TrackbarImpl
 {
 public:
-    explicit TrackbarImpl(WindowHandle handle)
+    explicit TrackbarImpl(WindowHandle const& handle)
         : m_handle(handle)
     {
     }

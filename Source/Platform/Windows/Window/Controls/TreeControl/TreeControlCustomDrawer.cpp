@@ -180,7 +180,7 @@ void TreeControlCustomDrawer::drawExpandBox(zuq::ui::TreeControl& tree, HWND hwn
     auto const height = static_cast<int>(SendMessageW(hwnd, TVM_GETITEMHEIGHT, 0, 0));
     RECT box{text->left - height, text->top, text->left, text->bottom};
     OffsetRect(&box, -imagesWidth(tree, hwnd), 0);
-    auto const shrink = static_cast<int>((box.bottom - box.top) / 3.0 + 0.5);
+    auto const shrink = static_cast<int>(std::lround((box.bottom - box.top) / 3.0));
     InflateRect(&box, -shrink, -shrink);
     utils::DrawExpandBox drawer(GetSysColor(COLOR_WINDOWTEXT));
     CRect const rect(box);

@@ -39,10 +39,7 @@ TreeControlImpl::getDropInsertNode(HWND hwnd, std::optional<zuq::ui::Position> p
         GetCursorPos(&point);
         ScreenToClient(hwnd, &point);
     }
-    TVHITTESTINFO hit{};
-    hit.pt = point;
-    auto const item =
-        reinterpret_cast<HTREEITEM>(SendMessageW(hwnd, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    HTREEITEM const item = hitTest(hwnd, point).hItem;
     if (item == nullptr)
         return std::nullopt;
     RECT const row = itemRect(hwnd, item, false).value_or(RECT{});

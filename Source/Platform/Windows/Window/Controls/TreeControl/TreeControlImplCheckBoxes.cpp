@@ -20,14 +20,6 @@ using zuq::ui::CheckState;
 namespace
 {
 
-enum StateImage : UINT
-{
-    noBox = 0,
-    uncheckedImage = 1,
-    checkedImage = 2,
-    indeterminateImage = 3,
-};
-
 constexpr DWORD partialCheckBoxesStyle = 0x80; // TVS_EX_PARTIALCHECKBOXES
 
 UINT stateImageOf(CheckState state)
@@ -49,11 +41,6 @@ void applyImageRule(zuq::ui::TreeControlInterface const& control, UINT& mask, in
         mask |= TVIF_IMAGE;
         image = 1;
     }
-}
-
-UINT stateImageIndex(HWND hwnd, HTREEITEM item)
-{
-    return (itemState(hwnd, item, stateImageMask) & stateImageMask) >> stateImageShift;
 }
 
 } // namespace
@@ -81,8 +68,7 @@ void TreeControlImpl::addIndeterminateImage(HWND hwnd)
 {
     // Where the tree view's own list has no third box (no partial check
     // boxes), one is made from its unchecked box with a filled centre.
-    HIMAGELIST const list =
-        reinterpret_cast<HIMAGELIST>(SendMessageW(hwnd, TVM_GETIMAGELIST, TVSIL_STATE, 0));
+    auto const list = reinterpret_cast<HIMAGELIST>(SendMessageW(hwnd, TVM_GETIMAGELIST, TVSIL_STATE, 0));
     if (list == nullptr || ImageList_GetImageCount(list) > static_cast<int>(indeterminateImage))
         return;
     int width = 0;
@@ -295,10 +281,9 @@ void TreeControlImpl::setTreeItemCheckState(HTREEITEM item, CheckState state, bo
 std::optional<LRESULT> TreeControlImpl::onStateIconClick(LPARAM lParam, TreeControlData const& data)
 {
     HWND const hwnd = data.hwnd();
-    TVHITTESTINFO hit{};
-    hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    auto const item =
-        reinterpret_cast<HTREEITEM>(SendMessageW(hwnd, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    TVHITTESTINFO const hit =
+        hitTest(hwnd, {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+    HTREEITEM const item = hit.hItem;
     if (item == nullptr || (hit.flags & TVHT_ONITEMSTATEICON) == 0)
         return std::nullopt;
     // Handled here, so that the tree view's own step never runs.
@@ -317,10 +302,8 @@ void TreeControlImpl::onCheckBoxClicked(TreeControlData const& data)
     DWORD const position = GetMessagePos();
     POINT point{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
     MapWindowPoints(nullptr, hwnd, &point, 1);
-    TVHITTESTINFO hit{};
-    hit.pt = point;
-    auto const item =
-        reinterpret_cast<HTREEITEM>(SendMessageW(hwnd, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    TVHITTESTINFO const hit = hitTest(hwnd, point);
+    HTREEITEM const item = hit.hItem;
     if (item == nullptr || (hit.flags & TVHT_ONITEMSTATEICON) == 0)
         return;
     onItemCheckBoxClicked(item, data);

@@ -55,10 +55,8 @@ std::optional<bool> TreeControlImpl::onMouseButtonEvent(zuq::ui::MouseButtonEven
     if (event != zuq::ui::MouseButtonEvent::leftDoubleClick)
         return std::nullopt;
     HWND const hwnd = data.hwnd();
-    TVHITTESTINFO hit{};
-    hit.pt = {position.x, position.y};
-    auto const item =
-        reinterpret_cast<HTREEITEM>(SendMessageW(hwnd, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    TVHITTESTINFO const hit = hitTest(hwnd, {position.x, position.y});
+    HTREEITEM const item = hit.hItem;
     if (item == nullptr || (hit.flags & (TVHT_ONITEMLABEL | TVHT_ONITEMICON)) == 0)
         return std::nullopt;
     Node* const node = getNodeFromTreeItem(hwnd, item);
@@ -89,10 +87,7 @@ std::pair<bool, bool> TreeControlImpl::onContextMenuPreProcess(
     {
         POINT point{position.x, position.y};
         ScreenToClient(hwnd, &point);
-        TVHITTESTINFO hit{};
-        hit.pt = point;
-        item =
-            reinterpret_cast<HTREEITEM>(SendMessageW(hwnd, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+        item = hitTest(hwnd, point).hItem;
         if (item == nullptr)
             return {false, false};
         selectCaret(hwnd, item);

@@ -6,6 +6,8 @@
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 #include "Ui/Controls/TreeControl.h"
 
+#include <ranges>
+
 namespace zuq::platform::windows
 {
 
@@ -227,9 +229,9 @@ bool TreeControlImpl::buildNodePath(Node const& node, TreeControlData const& dat
         ancestors.pop_back();
 
     HWND const hwnd = data.hwnd();
-    for (auto ancestor = ancestors.rbegin(); ancestor != ancestors.rend(); ++ancestor)
+    for (auto const* ancestor : std::views::reverse(ancestors))
     {
-        HTREEITEM const item = hItemFind(**ancestor, *data.handle);
+        HTREEITEM const item = hItemFind(*ancestor, *data.handle);
         if (item == nullptr)
             return false;
         expandItem(hwnd, item, TVE_EXPAND);
@@ -253,10 +255,7 @@ std::optional<HTREEITEM> TreeControlImpl::getItemFromPoint(zuq::ui::Position pos
 {
     if (!assert::check(data.handle != nullptr && data.handle->isValid(), "Not attached to a tree control."))
         return std::nullopt;
-    TVHITTESTINFO hit{};
-    hit.pt = {position.x, position.y};
-    auto const item = reinterpret_cast<HTREEITEM>(
-        SendMessageW(data.hwnd(), TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    HTREEITEM const item = hitTest(data.hwnd(), {position.x, position.y}).hItem;
     if (item == nullptr)
         return std::nullopt;
     return item;

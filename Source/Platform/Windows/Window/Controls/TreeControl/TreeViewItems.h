@@ -17,6 +17,16 @@ namespace zuq::platform::windows::tree
 constexpr UINT stateImageMask = TVIS_STATEIMAGEMASK; // bits 12 to 15
 constexpr UINT stateImageShift = 12;
 
+// The check-box images of the state image list, by their index in an
+// item's state bits.
+enum StateImage : UINT
+{
+    noBox = 0,
+    uncheckedImage = 1,
+    checkedImage = 2,
+    indeterminateImage = 3,
+};
+
 inline HTREEITEM nextItem(HWND hwnd, HTREEITEM item, UINT relation)
 {
     return reinterpret_cast<HTREEITEM>(
@@ -65,6 +75,11 @@ inline UINT itemState(HWND hwnd, HTREEITEM item, UINT mask)
 }
 
 // Sets the item's image and selected image to one index of the normal list.
+inline UINT stateImageIndex(HWND hwnd, HTREEITEM item)
+{
+    return (itemState(hwnd, item, stateImageMask) & stateImageMask) >> stateImageShift;
+}
+
 inline void setItemImage(HWND hwnd, HTREEITEM item, int index)
 {
     TVITEMW record{};
@@ -95,10 +110,21 @@ inline std::optional<RECT> itemRect(HWND hwnd, HTREEITEM item, bool textOnly)
 {
     // The message takes the item in the rectangle's first bytes.
     RECT rect{};
-    std::memcpy(&rect, &item, sizeof item);
+    std::memcpy(&rect, &item, sizeof(HTREEITEM));
     if (!SendMessageW(hwnd, TVM_GETITEMRECT, textOnly ? TRUE : FALSE, reinterpret_cast<LPARAM>(&rect)))
         return std::nullopt;
     return rect;
+}
+
+// What lies at `point` (client coordinates): the item in hItem (null for
+// none) and where on it in flags (TVHT_ONITEMLABEL ...).
+inline TVHITTESTINFO hitTest(HWND hwnd, POINT point)
+{
+    TVHITTESTINFO hit{};
+    hit.pt = point;
+    hit.hItem =
+        reinterpret_cast<HTREEITEM>(SendMessageW(hwnd, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    return hit;
 }
 
 inline void invalidateRow(HWND hwnd, HTREEITEM item)

@@ -12,6 +12,7 @@ DcMutex::DcMutex(HWND window, std::mutex& mutex)
     , m_lock(std::make_unique<std::lock_guard<std::mutex>>(mutex))
     , m_mutex(&mutex)
 {
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): the DC is taken once the lock is held
     m_dc = GetDC(window);
 }
 
