@@ -97,29 +97,45 @@ TEST_F(GridTest, AddingManyRowsLaysOutOnceAndPaintsOnlyWhatIsVisible)
     EXPECT_LT(large, small * 12) << "cost grows about linearly";
 }
 
-TEST_F(GridTest, ARepaintCostsWhatIsVisibleNotWhatIsThere)
+// A row that counts how often the grid draws it.
+class CountedRow : public CMFCPropertyGridProperty
 {
-    // The fastest of many repaints: the least disturbed measurement.
-    auto const fastestRepaint = [&](int count)
+public:
+    CountedRow(int value, int& drawn)
+        : CMFCPropertyGridProperty(L"Row", COleVariant(value), L"")
+        , m_drawn(drawn)
     {
+    }
+    void OnDrawName(CDC* dc, CRect rect) override
+    {
+        ++m_drawn;
+        CMFCPropertyGridProperty::OnDrawName(dc, rect);
+    }
+
+private:
+    int& m_drawn;
+};
+
+TEST_F(GridTest, ARepaintDrawsWhatIsVisibleNotWhatIsThere)
+{
+    // What a repaint costs is timed by the benchmark; here, what it draws.
+    auto const rowsDrawnByARepaint = [&](int count)
+    {
+        int drawn = 0;
         m_grid->RemoveAll();
         for (int i = 0; i < count; ++i)
-            m_grid->AddProperty(makeRow(L"Row", COleVariant(i)));
+            m_grid->AddProperty(new CountedRow(i, drawn));
         UpdateWindow(gridWindow());
-        double fastest = 1e9;
-        for (int round = 0; round < 30; ++round)
-        {
-            auto const start = std::chrono::steady_clock::now();
-            RedrawWindow(gridWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-            fastest = std::min(
-                fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        return fastest;
+        drawn = 0;
+        RedrawWindow(gridWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        int const result = drawn;
+        m_grid->RemoveAll();
+        return result;
     };
-    double const few = fastestRepaint(200);
-    double const many = fastestRepaint(20000);
-    std::printf("repaint: 200 rows %.3f ms, 20,000 rows %.3f ms\n", few * 1000, many * 1000);
-    EXPECT_LT(many, few * 1.2);
+    int const few = rowsDrawnByARepaint(200);
+    EXPECT_GT(few, 0);
+    EXPECT_LT(few, 200) << "200 rows do not all fit in the grid";
+    EXPECT_EQ(rowsDrawnByARepaint(20000), few);
 }
 
 } // namespace zuq::test
