@@ -154,6 +154,18 @@ TEST_F(GridTest, FocusIsReportedOnceEachWay)
     grid->detach(true);
 }
 
+TEST_F(GridTest, AGridWindowTakesAndLosesTheFocusBeforeItIsAttached)
+{
+    auto handle = PropertyGridControlImpl::create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, {0, 0, 100, 100},
+                                                  hostWindow(), 143);
+    ASSERT_NE(handle, nullptr);
+    HWND const hwnd = handle->get();
+    EXPECT_TRUE(focusWindow(hwnd));
+    EXPECT_TRUE(focusWindow(hostWindow()));
+    handle.reset();
+    EXPECT_FALSE(IsWindow(hwnd));
+}
+
 TEST_F(GridTest, ModesHeaderAndReadOnlyState)
 {
     auto grid = makeGrid();

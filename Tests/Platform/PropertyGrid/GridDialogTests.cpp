@@ -3,10 +3,14 @@
 
 #include "Core/Unit/QppSettings.h"
 #include "Core/Unit/SiUnit.h"
+#include "Mfc/PropertyGrid/ColourPalettePopup.h"
+#include "Mfc/PropertyGrid/PropertyGridColorProperty.h"
+#include "Ui/Controls/PropertyGrid/PropertyGridPropertyKinds.h"
 #include "Ui/Dialog/Dialog.h"
 
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace zuq::test
 {
@@ -203,6 +207,56 @@ TEST_F(GridDialogTest, AnUntouchedQuantityKeepsAllItsDigits)
     EXPECT_DOUBLE_EQ(typed, 0.0508) << "typed in inches, kept in metres";
     EXPECT_DOUBLE_EQ(afterText, 0.0508);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(GridDialogTest, APaletteColourIsChosenByMouseAndReportedOnceAsAColourRow)
+{
+    constexpr COLORREF s_red = RGB(255, 0, 0);
+    std::vector<zuq::attr::Colour> reported;
+    m_addRows = [&](zuq::ui::PropertyGridControl& grid)
+    {
+        m_rows.push_back(addRow(grid, zuq::ui::PropertyGridColourProperty::create("Paint", {0, 0, 255}, "")));
+        m_rows.push_back(addRow(grid, makeRow("Count", 1)));
+        // The grid hands a colour row over as one.
+        grid.propertyChangedEvent.add(
+            [&](auto&, zuq::ui::PropertyGridProperty& row)
+            {
+                if (auto* colour = dynamic_cast<zuq::ui::PropertyGridColourProperty*>(&row))
+                    reported.push_back(colour->getColour());
+            });
+    };
+    bool dropped = false, closed = false, ended = false;
+    auto palette = [&]
+    {
+        return askDialog<ColourPalettePopup*>(
+            [&] { return static_cast<CMFCPropertyGridColorProperty*>(mfcRow(m_rows[0]))->getPalette(); });
+    };
+    INT_PTR const result = runDialog(
+        [&]
+        {
+            onDialog(
+                [&]
+                {
+                    m_grid->propertyGridInterface()->selectProperty(m_rows[0], true);
+                    SetFocus(m_gridWindow);
+                });
+            pressKey(VK_F4);
+            dropped = waitFor([&] { return palette() != nullptr; });
+            if (!dropped)
+                return;
+            POINT centre = askDialog<POINT>([&] { return palette()->getCellRect(s_red).CenterPoint(); });
+            ScreenToClient(m_gridWindow, &centre);
+            click(m_gridWindow, centre);
+            closed = waitFor([&] { return palette() == nullptr; });
+            pressKey(VK_RETURN);
+            ended = waitFor([&] { return noneEditing(); });
+        });
+    EXPECT_EQ(result, s_closedByTest);
+    EXPECT_FALSE(m_closedByDialog) << "Enter after the choice stayed in the grid";
+    ASSERT_TRUE(dropped);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(reported, std::vector<zuq::attr::Colour>{zuq::attr::Colour(255, 0, 0)});
 }
 
 TEST_F(GridDialogTest, AChangeHandlerMayRebuildAllRows)

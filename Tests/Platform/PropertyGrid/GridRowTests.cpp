@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace zuq::test
 {
@@ -211,6 +214,61 @@ TEST_F(GridTest, AQuantityIsShownInItsDisplayUnit)
     row.removeQuantity();
     EXPECT_FALSE(row.hasQuantity());
     EXPECT_EQ(row.getQuantitySettings(), nullptr);
+}
+
+TEST_F(GridTest, EachQuantityRowGuardsOnlyItsOwnTakeOverAndAThrowLeavesNoGuardBehind)
+{
+    zuq::unit::QppSettings const settings;
+    auto first = makeGrid({10, 10, 301, 120});
+    auto second = makeGrid({10, 130, 301, 120});
+    auto makeLength = [&](std::string const& name)
+    {
+        auto row = makeRow(name, 0.001);
+        row.setQuantity(std::make_unique<zuq::ui::PropertyGridQuantity>(0.001, millimetres(), &settings));
+        return row;
+    };
+    auto outer = addRow(*first, makeLength("Outer"));
+    auto inner = addRow(*second, makeLength("Inner"));
+    auto typeInto =
+        [](zuq::ui::PropertyGridControl& grid, zuq::ui::PropertyGridProperty& row, std::string const& text)
+    {
+        auto& control = *grid.propertyGridInterface();
+        control.editProperty(row);
+        control.setValueFromStringInPropertyBeingEdited(text);
+        control.endPropertyEditing(true);
+    };
+    int outerChanges = 0, innerChanges = 0;
+    bool throwOnce = false;
+    // A change of the first grid's row edits a row of another grid.
+    first->propertyChangedEvent.add(
+        [&](auto&, auto&)
+        {
+            ++outerChanges;
+            if (std::exchange(throwOnce, false))
+                throw std::runtime_error("handler failed");
+            typeInto(*second, inner, std::to_string(2 + outerChanges) + " mm");
+        });
+    second->propertyChangedEvent.add([&](auto&, auto&) { ++innerChanges; });
+
+    typeInto(*first, outer, "2 mm");
+    double value = 0.0;
+    inner.getDoubleValue(value);
+    EXPECT_EQ(innerChanges, 1) << "the other grid's edit is taken over while the first one's is";
+    EXPECT_DOUBLE_EQ(value, 0.003);
+
+    throwOnce = true;
+    auto& control = *first->propertyGridInterface();
+    control.editProperty(outer);
+    control.setValueFromStringInPropertyBeingEdited("4 mm");
+    EXPECT_THROW(control.endPropertyEditing(true), std::runtime_error);
+    control.endPropertyEditing(false);
+    typeInto(*first, outer, "5 mm");
+    outer.getDoubleValue(value);
+    EXPECT_DOUBLE_EQ(value, 0.005) << "the row takes edits over again after a handler threw";
+    EXPECT_EQ(outerChanges, 3);
+    EXPECT_EQ(innerChanges, 2);
+    first->propertyChangedEvent.clear();
+    second->propertyChangedEvent.clear();
 }
 
 } // namespace zuq::test
