@@ -1,35 +1,17 @@
 // The grid in a real modal dialog: Enter and Escape end an edit without
 // closing the dialog, and TAB leaves the grid when it has nowhere to go.
-// The dialog's own loop runs on this thread; a second thread types, as a
-// person would, and asks the dialog's thread for what it sees.
 #include "GridFixture.h"
 
-#include "Support/DialogTemplate.h"
-
-#include <thread>
+#include "Support/ScriptedDialog.h"
 
 namespace zuq::test
 {
 namespace
 {
 
-constexpr UINT s_runOnDialogThread = WM_APP + 7;
-constexpr INT_PTR s_closedByTest = 99;
-
-class GridDialogTest : public HostTest
+class GridDialogTest : public HostTest, public ScriptedDialog
 {
 protected:
-    // Runs `work` on the dialog's thread and waits for it.
-    void onDialog(std::function<void()> const& work) const
-    {
-        SendMessageW(m_dialog, s_runOnDialogThread, 0, reinterpret_cast<LPARAM>(&work));
-    }
-    template<typename Result> Result askDialog(std::function<Result()> const& question) const
-    {
-        Result answer{};
-        onDialog([&] { answer = question(); });
-        return answer;
-    }
     bool editing(int row) const
     {
         return askDialog<bool>([&] { return m_rows[row]->IsInPlaceEditing() != FALSE; });
@@ -46,36 +28,11 @@ protected:
 
     INT_PTR runDialog(std::function<void()> script)
     {
-        m_script = std::move(script);
-        auto const words = okDialogTemplate();
-        return DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
-                                       reinterpret_cast<DLGTEMPLATE const*>(words.data()), hostWindow(),
-                                       &procedure, reinterpret_cast<LPARAM>(this));
+        return runScriptedDialog(hostWindow(), std::move(script));
     }
 
-    static INT_PTR CALLBACK procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+    void onDialogStart(HWND dialog) override
     {
-        if (message == WM_INITDIALOG)
-            SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        auto* const self = reinterpret_cast<GridDialogTest*>(GetWindowLongPtrW(dialog, DWLP_USER));
-        if (self == nullptr)
-            return FALSE;
-        switch (message)
-        {
-        case WM_INITDIALOG: self->start(dialog); return FALSE;
-        case s_runOnDialogThread: (*reinterpret_cast<std::function<void()> const*>(lParam))(); return TRUE;
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
-                self->m_closedByDialog = true;
-            return TRUE;
-        case WM_DESTROY: self->m_grid.reset(); return FALSE;
-        default: return FALSE;
-        }
-    }
-
-    void start(HWND dialog)
-    {
-        m_dialog = dialog;
         m_grid = std::make_unique<CMFCPropertyGridCtrl>();
         m_grid->Create(WS_VISIBLE | WS_TABSTOP, CRect(8, 8, 300, 200), CWnd::FromHandle(dialog), s_gridId);
         SetWindowPos(m_grid->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -86,14 +43,8 @@ protected:
         }
         m_grid->SetCurSel(m_rows[0]);
         SetFocus(m_grid->m_hWnd);
-        m_worker = std::thread(
-            [this]
-            {
-                m_script();
-                PostMessageW(m_dialog, WM_NULL, 0, 0);
-                onDialog([this] { EndDialog(m_dialog, s_closedByTest); });
-            });
     }
+    void onDialogEnd() override { m_grid.reset(); }
 
     void SetUp() override
     {
@@ -109,17 +60,12 @@ protected:
     static INT_PTR CALLBACK warmUpProcedure(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
     void TearDown() override
     {
-        if (m_worker.joinable())
-            m_worker.join();
+        joinScript();
         HostTest::TearDown();
     }
 
-    HWND m_dialog = nullptr;
     std::unique_ptr<CMFCPropertyGridCtrl> m_grid;
     CMFCPropertyGridProperty* m_rows[3] = {};
-    std::function<void()> m_script;
-    std::thread m_worker;
-    bool m_closedByDialog = false;
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 // would, and asks the dialog's thread for what it sees.
 #include "GridFixture.h"
 
-#include "Support/DialogTemplate.h"
+#include "Support/ScriptedDialog.h"
 
 #include <functional>
 #include <string>
@@ -16,23 +16,11 @@
 namespace zuq::test
 {
 
-inline constexpr UINT s_runOnDialogThread = WM_APP + 7;
-inline constexpr INT_PTR s_closedByTest = 99;
 inline constexpr int s_rowCount = 12;
 
-class GridDialogTest : public GridTest
+class GridDialogTest : public GridTest, public ScriptedDialog
 {
 protected:
-    void onDialog(std::function<void()> const& work) const
-    {
-        SendMessageW(m_dialog, s_runOnDialogThread, 0, reinterpret_cast<LPARAM>(&work));
-    }
-    template<typename Result> Result askDialog(std::function<Result()> const& question) const
-    {
-        Result answer{};
-        onDialog([&] { answer = question(); });
-        return answer;
-    }
     bool editing(int row) const
     {
         return askDialog<bool>([&] { return m_rows[row].isBeingEdited(); });
@@ -78,13 +66,7 @@ protected:
     // Runs the dialog until `script` (on the second thread) is done.
     INT_PTR runDialog(std::function<void()> script, HWND owner = nullptr)
     {
-        if (m_worker.joinable())
-            m_worker.join();
-        m_script = std::move(script);
-        auto const words = okDialogTemplate();
-        return DialogBoxIndirectParamW(
-            GetModuleHandleW(nullptr), reinterpret_cast<DLGTEMPLATE const*>(words.data()),
-            owner != nullptr ? owner : hostWindow(), &procedure, reinterpret_cast<LPARAM>(this));
+        return runScriptedDialog(owner != nullptr ? owner : hostWindow(), std::move(script));
     }
 
     void SetUp() override
@@ -119,7 +101,7 @@ protected:
                 pressKey(VK_ESCAPE);
             },
             owner);
-        m_worker.join();
+        joinScript();
         DestroyWindow(owner);
         m_closedByDialog = false;
         warmUpFactory.vSystemStop();
@@ -128,8 +110,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_worker.joinable())
-            m_worker.join();
+        joinScript();
         GridTest::TearDown();
     }
 
@@ -138,32 +119,10 @@ protected:
     std::shared_ptr<zuq::ui::PropertyGridControl> m_grid;
     HWND m_gridWindow = nullptr;
     std::vector<zuq::ui::PropertyGridProperty> m_rows;
-    bool m_closedByDialog = false;
 
 private:
-    static INT_PTR CALLBACK procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+    void onDialogStart(HWND dialog) override
     {
-        if (message == WM_INITDIALOG)
-            SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        auto* const self = reinterpret_cast<GridDialogTest*>(GetWindowLongPtrW(dialog, DWLP_USER));
-        if (self == nullptr)
-            return FALSE;
-        switch (message)
-        {
-        case WM_INITDIALOG: self->start(dialog); return FALSE;
-        case s_runOnDialogThread: (*reinterpret_cast<std::function<void()> const*>(lParam))(); return TRUE;
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
-                self->m_closedByDialog = true;
-            return TRUE;
-        case WM_DESTROY: self->stop(); return FALSE;
-        default: return FALSE;
-        }
-    }
-
-    void start(HWND dialog)
-    {
-        m_dialog = dialog;
         m_grid = createGrid(dialog, {8, 8, 300, 150});
         m_gridWindow = hwndOf(*m_grid);
         SetWindowPos(m_gridWindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
@@ -175,24 +134,14 @@ private:
         if (!m_rows.empty())
             m_grid->propertyGridInterface()->selectProperty(m_rows[0], true);
         SetFocus(m_gridWindow);
-        m_worker = std::thread(
-            [this]
-            {
-                m_script();
-                onDialog([this] { EndDialog(m_dialog, s_closedByTest); });
-            });
     }
-    void stop()
+    void onDialogEnd() override
     {
         m_rows.clear();
         if (m_grid != nullptr)
             m_grid->detach(true);
         m_grid.reset();
     }
-
-    HWND m_dialog = nullptr;
-    std::function<void()> m_script;
-    std::thread m_worker;
 };
 
 } // namespace zuq::test
