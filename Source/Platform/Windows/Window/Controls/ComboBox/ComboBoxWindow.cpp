@@ -4,6 +4,7 @@
 
 #include "Core/Assert/Assert.h"
 #include "Core/String/String.h"
+#include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Window/Controls/ComboBox/ComboBoxMessages.h"
 #include "Platform/Windows/Window/Controls/Utils/WidthOfLongestString.h"
 #include "Platform/Windows/Window/WindowHandle.h"
@@ -124,9 +125,7 @@ void ComboBoxImpl::adjustItemHeightAccordingToDPIScale(zuq::ui::WindowHandle con
     HWND const hwnd = WindowHandle::hWndFromHandle(uiHandle);
     if (hwnd == nullptr || (GetWindowLongPtrW(hwnd, GWL_STYLE) & CBS_OWNERDRAWFIXED) == 0)
         return;
-    HDC const screen = GetDC(nullptr);
-    int const dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
+    int const dpi = GetDeviceCaps(WindowDc(nullptr).get(), LOGPIXELSX);
     if (dpi == standardDpi)
         return;
     auto const font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));

@@ -29,11 +29,10 @@ constexpr LONG dpiRowExtension = 2;
 
 int computeGap()
 {
-    HDC const screen = GetDC(nullptr);
-    if (screen == nullptr)
+    WindowDc const screen(nullptr);
+    if (!screen)
         return defaultGap;
-    int const dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
+    int const dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
     return static_cast<int>(dpi / standardDpi * gapAtStandardDpi);
 }
 
