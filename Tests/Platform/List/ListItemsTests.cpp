@@ -31,6 +31,72 @@ TEST_F(ListTest, FreshControlAnswersItsDefaults)
     ASSERT_NE(list().getHeader(), nullptr);
     EXPECT_EQ(c.getTextOffsetFromLeftSideOfItemRect(0), 0);
     EXPECT_EQ(c.getTextOffsetFromLeftSideOfItemRect(3), 4);
+    EXPECT_EQ(c.getImageSize().width, 0u);
+    EXPECT_EQ(c.getImageSize().height, 0u);
+    EXPECT_EQ(c.getImageViewSpacing().horizontal, 20u);
+    EXPECT_EQ(c.getImageViewSpacing().vertical, 13u);
+}
+
+TEST_F(ListTest, TheSelectionModeIsAskedForUnlessAnotherColumnJoinsASelection)
+{
+    using Mode = zuq::ui::listcontrolenums::ItemSelectionMode;
+    constexpr auto cellMode = static_cast<Mode>(1);
+    makeList(2, 3);
+    auto& c = control();
+    int asked = 0;
+    list().itemSelectionModeEvent.add(
+        [&](auto&)
+        {
+            ++asked;
+            return cellMode;
+        });
+    // Rows selected from code are evaluated as well: with the event off.
+    auto const selectQuietly = [&](std::vector<std::size_t> const& rows, bool select)
+    {
+        c.enableItemSelectionModeEvent(false);
+        select ? c.selectItems(rows, false, false) : c.deselectItems(rows);
+        c.enableItemSelectionModeEvent(true);
+    };
+    c.onItemSelected(0, std::size_t{1}, false);
+    EXPECT_EQ(asked, 0) << "the event is off and no default mode is set";
+    EXPECT_EQ(c.getActiveColumn(), 1u);
+
+    selectQuietly({0}, true);
+    c.onItemSelected(0, std::size_t{1}, false);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(c.getItemSelectionMode(), cellMode);
+    selectQuietly({1}, true);
+    ASSERT_EQ(c.getSelectedItemCount(), 2u);
+    c.onItemSelected(1, std::size_t{1}, false);
+    EXPECT_EQ(asked, 2) << "a second row in the same column";
+    c.onItemSelected(1, std::size_t{0}, false);
+    EXPECT_EQ(asked, 2) << "a second row in another column ends the mode without asking";
+    EXPECT_EQ(c.getItemSelectionMode(), Mode::none);
+    EXPECT_EQ(c.getActiveColumn(), 0u);
+    c.onItemReselected(0, std::size_t{1}, false);
+    EXPECT_EQ(asked, 2) << "mode 0 stays while several rows are selected";
+    EXPECT_EQ(c.getItemSelectionMode(), Mode::none);
+
+    selectQuietly({1}, false);
+    c.onItemSelected(0, std::size_t{1}, false);
+    EXPECT_EQ(asked, 3) << "one row selected again";
+    EXPECT_EQ(c.getItemSelectionMode(), cellMode);
+    c.onItemSelected(0, std::nullopt, true);
+    EXPECT_EQ(asked, 3) << "the flag sets mode 0 at once";
+    EXPECT_EQ(c.getItemSelectionMode(), Mode::none);
+    list().itemSelectionModeEvent.clear();
+}
+
+TEST_F(ListTest, OnlyARegisteredColumnCanLoseItsLocalValueBehaviour)
+{
+    makeList(3, 1);
+    auto& c = control();
+    c.setColumnLocalValueBehaviour(2, true);
+    expectAssert("Not registered for local value behaviour.");
+    c.setColumnLocalValueBehaviour(1, false);
+    EXPECT_TRUE(c.isColumnWithLocalValueBehaviour(2));
+    c.setColumnLocalValueBehaviour(2, false);
+    EXPECT_FALSE(c.hasColumnsWithLocalValueBehaviour());
 }
 
 TEST_F(ListTest, SortActivationNeedsSortingEnabled)
@@ -227,6 +293,50 @@ TEST_F(ListTest, GroupRecordsAreSentAndReadBack)
     EXPECT_EQ(read.headerAlignment, Group::right);
     EXPECT_FALSE(control().getGroupData(8, read));
     SetWindowLongPtrW(listHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_listProcedure));
+}
+
+// A list view in group view, as far as the rows inserted into it can tell:
+// it records whether each asks for its group.
+namespace
+{
+WNDPROC s_groupViewProcedure = nullptr;
+std::vector<bool> s_askedForGroup;
+
+LRESULT CALLBACK groupViewOn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == LVM_ISGROUPVIEWENABLED)
+        return TRUE;
+    if (message == LVM_INSERTITEMW)
+    {
+        auto const& item = *reinterpret_cast<LVITEMW const*>(lParam);
+        s_askedForGroup.push_back((item.mask & LVIF_GROUPID) != 0 && item.iGroupId == I_GROUPIDCALLBACK);
+    }
+    return CallWindowProcW(s_groupViewProcedure, hwnd, message, wParam, lParam);
+}
+} // namespace
+
+TEST_F(ListTest, RowsAddedByTheCountAskForTheirGroupAndOthersDoNot)
+{
+    makeList(1, 0);
+    HWND const hwnd = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT, 0, 0, 200, 100,
+                                      parentHwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    s_groupViewProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&groupViewOn)));
+    s_askedForGroup.clear();
+    auto grouped = std::make_shared<zuq::ui::ListControl>();
+    grouped->attach(zuq::platform::windows::WindowHandle(hwnd), true);
+    auto& c = *grouped->listInterface();
+    c.setEmptyRecordAtEnd(true);
+    c.setItemCount(3, 0);
+    EXPECT_EQ(s_askedForGroup, (std::vector<bool>{true, true, true, true})) << "the empty record too";
+    s_askedForGroup.clear();
+    c.setItemCount(1, 0);
+    EXPECT_EQ(s_askedForGroup, std::vector<bool>{false}) << "the empty record put back behind fewer rows";
+    s_askedForGroup.clear();
+    c.insertItem(0, false);
+    EXPECT_EQ(s_askedForGroup, std::vector<bool>{false});
+    EXPECT_EQ(ListView_GetItemCount(hwnd), 3);
+    grouped->detach(true);
 }
 
 TEST_F(ListTest, GroupViewSelectsTheRowsOfAGroup)

@@ -3,7 +3,12 @@
 // and the cells' own backgrounds.
 #include "ListDrawFixture.h"
 
+#include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace zuq::test
 {
@@ -125,6 +130,140 @@ TEST_F(ListDrawTest, ColumnsMovedByTheUserAreDrawnInDisplayOrder)
     EXPECT_GT(countPixels(left, isRed), 5) << "data column 1 is shown first";
     EXPECT_EQ(countPixels(right, isRed), 0);
     EXPECT_GT(countPixels(right, isDark), 5);
+}
+
+TEST_F(ListDrawTest, EachCellIsAskedForItsTextThenItsStyleThenItsAlignment)
+{
+    makeList(2, 1);
+    std::vector<std::string> asked;
+    auto const note = [&](char const* what, ItemInfo const& info)
+    { asked.push_back(what + std::to_string(info.column)); };
+    list().itemTextEvent.add(
+        [&](auto&, ItemInfo const& info)
+        {
+            note("text", info);
+            return std::string("Plum");
+        });
+    list().itemStyleEvent.add(
+        [&](auto&, ItemInfo const& info)
+        {
+            note("style", info);
+            return ItemStyle();
+        });
+    list().itemAlignmentEvent.add(
+        [&](auto&, ItemInfo const& info)
+        {
+            note("alignment", info);
+            return ItemAlignment::left;
+        });
+    repaint();
+    EXPECT_GT(countPixels(cellRect(0, 1), isDark), 5);
+    // The row's drawing asks for each cell in turn, wherever else texts were
+    // asked for before it.
+    auto const first = std::find(asked.begin(), asked.end(), "style0");
+    ASSERT_NE(first, asked.end());
+    ASSERT_NE(first, asked.begin());
+    ASSERT_GE(asked.end() - first, 5);
+    EXPECT_EQ(std::vector<std::string>(first - 1, first + 5),
+              (std::vector<std::string>{"text0", "style0", "alignment0", "text1", "style1", "alignment1"}));
+    list().itemTextEvent.clear();
+    list().itemStyleEvent.clear();
+    list().itemAlignmentEvent.clear();
+}
+
+namespace
+{
+constexpr UINT s_cellFormat = DT_SINGLELINE | DT_NOPREFIX | DT_WORD_ELLIPSIS | DT_LEFT;
+
+// The box of the dark pixels of `text` drawn black in `font` at the top left
+// of a white area, in that area's coordinates (right and bottom inclusive);
+// all -1 when nothing is dark.
+RECT inkOf(std::wstring const& text, HFONT font, SIZE area, UINT format)
+{
+    using namespace zuq::platform::windows;
+    WindowDc const screen(nullptr);
+    UniqueMemoryDc const memory(CreateCompatibleDC(screen.get()));
+    UniqueBitmap const bitmap(CreateCompatibleBitmap(screen.get(), area.cx, area.cy));
+    DcSelection const bitmapSelection(memory.get(), bitmap.get());
+    DcSelection const fontSelection(memory.get(), font);
+    RECT bounds{0, 0, area.cx, area.cy};
+    FillRect(memory.get(), &bounds, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(memory.get(), RGB(0, 0, 0));
+    SetBkMode(memory.get(), TRANSPARENT);
+    DrawTextW(memory.get(), text.c_str(), -1, &bounds, format);
+    RECT ink{-1, -1, -1, -1};
+    for (int y = 0; y < area.cy; ++y)
+        for (int x = 0; x < area.cx; ++x)
+            if (isDark(GetPixel(memory.get(), x, y)))
+            {
+                ink.left = ink.left < 0 ? x : std::min<LONG>(ink.left, x);
+                ink.top = ink.top < 0 ? y : ink.top;
+                ink.right = std::max<LONG>(ink.right, x);
+                ink.bottom = y;
+            }
+    return ink;
+}
+
+class ListTextTest : public ListDrawTest
+{
+protected:
+    HFONT listFont() const { return reinterpret_cast<HFONT>(SendMessageW(listHwnd(), WM_GETFONT, 0, 0)); }
+    // The first row of a cell holding dark pixels, from the cell's top.
+    int firstInkRow(RECT const& cell) const
+    {
+        for (int y = cell.top; y < cell.bottom; ++y)
+            if (countPixels(RECT{cell.left, y, cell.right, y + 1}, isDark) > 0)
+                return y - cell.top;
+        return -1;
+    }
+    // The row's texts start `offset` pixels below the row's top.
+    void expectTextOffset(int offset)
+    {
+        makeList(1, 1);
+        EXPECT_EQ(control().getTextVerticalOffset(), offset);
+        repaint();
+        RECT const cell = cellRect(0, 0);
+        RECT const unmoved =
+            inkOf(L"r0c0", listFont(), {cell.right - cell.left, cell.bottom - cell.top}, s_cellFormat);
+        ASSERT_GE(unmoved.top, 0);
+        EXPECT_EQ(firstInkRow(cell), unmoved.top + offset);
+    }
+};
+} // namespace
+
+TEST_F(ListTextTest, RowTextsStartAtTheRowTopAt96Dpi)
+{
+    expectTextOffset(0);
+}
+
+TEST_F(ListTextTest, RowTextsStartTwoPixelsLowerAt144Dpi)
+{
+    expectTextOffset(2);
+}
+
+// The first column's text runs from the cell's left to 3 pixels inside its right.
+TEST_F(ListTextTest, AnAmpersandIsDrawnAsItIsAndALongTextEndsInAnEllipsisAtAWord)
+{
+    cells = {{"Salt & pepper"}, {"Plums and pears and apples and figs"}};
+    makeList(1, 2, false, 110);
+    repaint();
+    for (int row = 0; row < 2; ++row)
+    {
+        RECT const cell = cellRect(row, 0);
+        std::wstring const text(cells[row][0].begin(), cells[row][0].end());
+        SIZE const bounds{cell.right - cell.left - 3, cell.bottom - cell.top};
+        RECT const expected = inkOf(text, listFont(), bounds, s_cellFormat);
+        auto const shown = horizontalExtent(cell, isDark);
+        EXPECT_EQ(shown.first - cell.left, expected.left) << "row " << row;
+        EXPECT_EQ(shown.second - cell.left, expected.right) << "row " << row;
+    }
+    // What the rows would show otherwise.
+    SIZE const wide{400, 40};
+    EXPECT_NE(inkOf(L"Salt & pepper", listFont(), wide, DT_SINGLELINE).right,
+              inkOf(L"Salt & pepper", listFont(), wide, DT_SINGLELINE | DT_NOPREFIX).right);
+    EXPECT_GT(inkOf(L"Plums and pears and apples and figs", listFont(), wide, DT_SINGLELINE).right,
+              cellRect(1, 0).right - cellRect(1, 0).left)
+        << "the text does not fit";
 }
 
 // Mode 0 highlights the whole selected row; another mode only the active

@@ -128,9 +128,9 @@ void ListControlImpl::vNoItemsSet(std::size_t count, std::size_t totalWidth, Lis
             SendMessageW(list, LVM_SETITEMCOUNT, target, 0);
             // Straight to the list view: its subclass has nothing to do with
             // thousands of inserts.
+            // In group view each row asks for its group, the empty record too.
             for (std::size_t row = first; row < target; ++row)
-                insertCallbackRow(list, static_cast<int>(row), groups && !(emptyRecord && row == count),
-                                  data.direct);
+                insertCallbackRow(list, static_cast<int>(row), groups, data.direct);
         }
         else
         {

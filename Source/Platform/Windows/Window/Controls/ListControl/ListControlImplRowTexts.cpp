@@ -11,6 +11,7 @@
 
 #include <array>
 #include <typeinfo>
+#include <utility>
 
 namespace zuq::platform::windows
 {
@@ -189,6 +190,8 @@ void ListControlImpl::vItemStringsDraw(zuq::ui::OwnerDrawData const& ownerDrawDa
         std::size_t const column = header != nullptr ? header->getUnorderedColumnIndexFromOrdered(i) : i;
         auto const cell = getItemRectangle(row, column, data);
         info.column = column;
+        // The host answers the text first, then the style, then the alignment.
+        auto text = str::toUtf16(uiList.getItemText(info));
         auto const style = uiList.getItemStyle(info);
         std::optional<COLORREF> colour;
         if (selected && (column == activeColumn || anyCellHighlighted) && style.highlightWhenSelected)
@@ -217,8 +220,7 @@ void ListControlImpl::vItemStringsDraw(zuq::ui::OwnerDrawData const& ownerDrawDa
                     bounds.right -= margin;
             }
         HFONT const font = fonts.fontFor(style);
-        drawCellText({item->hDC, bounds, str::toUtf16(uiList.getItemText(info)), alignmentFormat(alignment)},
-                     font, colour);
+        drawCellText({item->hDC, bounds, std::move(text), alignmentFormat(alignment)}, font, colour);
     }
 }
 
