@@ -2,6 +2,8 @@
 
 #include "Ui/Window/LabelEditState.h"
 
+#include <chrono>
+
 namespace zuq::test
 {
 
@@ -126,6 +128,63 @@ TEST_F(ListTest, ScrollingEndsOnlyThisListsEdit)
     if (state.isActive())
         state.vOnStopped();
     DestroyWindow(tree);
+}
+
+TEST_F(ListTest, ThePointedRowOfAPopupListIsItsHoverRowUnlessSelected)
+{
+    makeList(1, 4);
+    moveMouse(listHwnd(), cellCentre(listHwnd(), 1, 0));
+    pumpMessages();
+    EXPECT_FALSE(control().getHoverItem()) << "only popup lists mark the pointed row";
+    control().setPopupControl(true);
+    control().selectItems({2}, true, false);
+    moveMouse(listHwnd(), cellCentre(listHwnd(), 3, 0));
+    ASSERT_TRUE(waitFor([&] { return control().getHoverItem() == std::optional<std::size_t>{3}; }));
+    moveMouse(listHwnd(), cellCentre(listHwnd(), 2, 0));
+    ASSERT_TRUE(waitFor([&] { return !control().getHoverItem(); })) << "a selected row is not marked";
+    RECT below{};
+    ListView_GetItemRect(listHwnd(), 3, &below, LVIR_BOUNDS);
+    moveMouse(listHwnd(), POINT{5, below.bottom + 30});
+    moveMouse(listHwnd(), cellCentre(listHwnd(), 1, 0));
+    ASSERT_TRUE(waitFor([&] { return control().getHoverItem() == std::optional<std::size_t>{1}; }));
+    moveMouse(listHwnd(), POINT{5, below.bottom + 30});
+    EXPECT_TRUE(waitFor([&] { return !control().getHoverItem(); })) << "no row under the mouse";
+}
+
+// The list view scrolls its columns back to the start when Shift or Ctrl is
+// released; a jump to the start soon after the release is undone, once.
+TEST_F(ListTest, AJumpToTheStartSoonAfterShiftIsReleasedIsUndoneOnce)
+{
+    using Clock = std::chrono::steady_clock;
+    makeList(3, 3);
+    for (int column = 0; column < 3; ++column)
+        ListView_SetColumnWidth(listHwnd(), column, 300);
+    ListView_Scroll(listHwnd(), 150, 0);
+    int const scrolled = GetScrollPos(listHwnd(), SB_HORZ);
+    ASSERT_GT(scrolled, 0);
+    ASSERT_TRUE(focusWindow(listHwnd()));
+    auto const released = Clock::now();
+    pressKey(VK_SHIFT);
+    pumpMessages();
+    auto const jumpBack = [&]
+    {
+        ListView_Scroll(listHwnd(), -GetScrollPos(listHwnd(), SB_HORZ), 0);
+        SendMessageW(listHwnd(), WM_NULL, 0, 0); // the next message the list sees
+    };
+    jumpBack();
+    bool const repaired = GetScrollPos(listHwnd(), SB_HORZ) == scrolled;
+    if (!repaired && Clock::now() - released >= std::chrono::milliseconds(701))
+        GTEST_SKIP() << "the machine took longer than the repair waits for";
+    EXPECT_TRUE(repaired);
+    jumpBack();
+    EXPECT_EQ(GetScrollPos(listHwnd(), SB_HORZ), 0) << "undone once only";
+
+    ListView_Scroll(listHwnd(), scrolled, 0);
+    pressKey(VK_SHIFT);
+    auto const late = Clock::now();
+    ASSERT_TRUE(waitFor([&] { return Clock::now() - late > std::chrono::milliseconds(760); }));
+    jumpBack();
+    EXPECT_EQ(GetScrollPos(listHwnd(), SB_HORZ), 0) << "too late to be the release's doing";
 }
 
 } // namespace zuq::test
