@@ -99,6 +99,18 @@ TEST_F(ListTest, StretchingTheLastColumnSkipsAHiddenOne)
                                               control().getDefaultColumnWidthFromName("C1")));
 }
 
+TEST_F(ListTest, StretchingLeavesColumnsWiderThanTheListAlone)
+{
+    makeList(3, 1);
+    for (std::size_t column = 0; column < 3; ++column)
+        ASSERT_TRUE(control().setColumnWidthInPixels(column, 300));
+    control().stretchLastColumnToWidth(true);
+    std::size_t total = 0;
+    control().setColumnCount(3, true, &total);
+    EXPECT_EQ(total, 900u);
+    EXPECT_EQ(widthOf(listHwnd(), 2), 300);
+}
+
 TEST_F(ListTest, CellRectanglesAndHitTests)
 {
     makeList(2, 3);

@@ -110,6 +110,27 @@ TEST_F(ListTest, SortActivationNeedsSortingEnabled)
     EXPECT_FALSE(control().performSort(0));
 }
 
+TEST_F(ListTest, ChangingTheViewRemovesTheRowsAndSetsTheOwnerDrawnStyle)
+{
+    using ViewType = zuq::ui::ListControlInterface::ViewType;
+    makeList(1, 3);
+    RECT before{};
+    GetWindowRect(listHwnd(), &before);
+    auto const style = [&] { return GetWindowLongPtrW(listHwnd(), GWL_STYLE); };
+    control().setViewType(ViewType::report);
+    EXPECT_EQ(ListView_GetItemCount(listHwnd()), 0);
+    EXPECT_EQ(style() & (LVS_TYPEMASK | LVS_OWNERDRAWFIXED), LVS_REPORT | LVS_OWNERDRAWFIXED);
+    RECT after{};
+    GetWindowRect(listHwnd(), &after);
+    EXPECT_EQ(after.right - after.left, before.right - before.left) << "back at its size after the nudge";
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+    control().setItemCount(2, 0);
+    control().setViewType(ViewType::icon);
+    EXPECT_EQ(ListView_GetItemCount(listHwnd()), 0);
+    EXPECT_EQ(style() & (LVS_TYPEMASK | LVS_OWNERDRAWFIXED), LVS_ICON);
+    EXPECT_TRUE(control().isImageViewControl());
+}
+
 TEST_F(ListTest, EmptyRecordStaysTheLastRowThroughCountChanges)
 {
     makeList(1, 4, 0, true);
