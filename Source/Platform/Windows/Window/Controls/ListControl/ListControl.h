@@ -390,6 +390,8 @@ private:
     ListRowOrder m_rowOrder;
 };
 
+// Made once, in ListControl.cpp; the members defined in the other
+// ListControl*.cpp files (one concern each) are made where they are defined.
 extern template class ListControl<Window, DialogControl>;
 
 } // namespace zuq::platform::windows
