@@ -320,4 +320,44 @@ TEST_F(ListDrawTest, ComboBoxColumnsShowADropButtonInEveryCell)
     EXPECT_GT(countPixels(button, notBackground), before + 10);
 }
 
+namespace
+{
+// The drop button of a combo-box cell keeps a margin to the cell's top and
+// bottom that grows with the DPI.
+class ListComboButtonTest : public ListDrawTest
+{
+protected:
+    void expectButtonMargin(int margin)
+    {
+        makeList(2, 2);
+        control().setColumnEditableViaComboBox(1);
+        repaint();
+        RECT const cell = cellRect(1, 1);
+        COLORREF const background = ListView_GetBkColor(listHwnd());
+        int const x = cell.right - 3;
+        int top = -1;
+        int bottom = -1;
+        for (int y = cell.top; y < cell.bottom; ++y)
+            if (countPixels(RECT{x, y, x + 1, y + 1}, [&](COLORREF c) { return c != background; }) > 0)
+            {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        ASSERT_GE(top, 0) << "a button is drawn";
+        EXPECT_EQ(top - cell.top, margin);
+        EXPECT_EQ(cell.bottom - 1 - bottom, margin);
+    }
+};
+} // namespace
+
+TEST_F(ListComboButtonTest, TheDropButtonKeepsOnePixelFromTheRowsEdgesAt96Dpi)
+{
+    expectButtonMargin(1);
+}
+
+TEST_F(ListComboButtonTest, TheDropButtonKeepsThreePixelsFromTheRowsEdgesAt144Dpi)
+{
+    expectButtonMargin(3);
+}
+
 } // namespace zuq::test
