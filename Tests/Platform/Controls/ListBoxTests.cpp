@@ -115,6 +115,23 @@ TEST_F(ListBoxTest, OwnerDrawnBoxesCountTheirItems)
     EXPECT_EQ(plain.getItemCount(), 1u);
 }
 
+TEST_F(ListBoxTest, OwnerDrawnRowsShowTheTextsOfTheirControlInItsColour)
+{
+    m_hwnd = createHiddenControl(L"ListBox", LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT, {10, 10, 160, 150});
+    auto const list = attach(m_hwnd, std::make_shared<zuq::ui::ListBox>());
+    list->itemTextEvent.add([](auto&, std::size_t row)
+                            { return row == 1 ? std::string(8, 'W') : std::string(); });
+    list->itemTextColourEvent.add([](auto&) { return zuq::attr::Colour(255, 0, 0); });
+    list->listBoxInterface()->setOwnerDrawItemCount(3);
+    ShowWindow(m_hwnd, SW_SHOW);
+    EXPECT_GT(countRedPixels(m_hwnd, itemRect(1)), 10) << "row 1's text, in red";
+    EXPECT_EQ(countRedPixels(m_hwnd, itemRect(0)), 0) << "row 0 has no text";
+
+    list->itemTextColourEvent.clear();
+    InvalidateRect(m_hwnd, nullptr, TRUE);
+    EXPECT_EQ(countRedPixels(m_hwnd, itemRect(1)), 0) << "without a colour the system's";
+}
+
 TEST_F(ListBoxTest, PointsNameTheirRows)
 {
     auto& box = make(LBS_HASSTRINGS, {"a", "b", "c"});
