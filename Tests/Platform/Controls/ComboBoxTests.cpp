@@ -241,8 +241,13 @@ TEST_F(ComboBoxTest, OutOfRangeAndRefusedCallsChangeNothing)
     SendMessageW(m_hwnd, CB_ADDSTRING, 0, 0x1234);
     EXPECT_EQ(drawn.getItem(0), "") << "an owner-drawn box without strings has no text";
 
-    expectAssert("Not attached to a combo box control");
+    expectAssert("Not attached to a combo box control", 2);
     EXPECT_FALSE(ComboBoxImpl::resetSelection(WindowHandle()));
+    WindowHandle const unattached;
+    ComboBoxItems items;
+    items.insert(L"kept", 0);
+    ComboBoxImpl::deleteAllItems({&unattached, true, &items, nullptr});
+    EXPECT_TRUE(items.empty()) << "the items beside the box go all the same";
 }
 
 TEST_F(ComboBoxTest, TheFilterNarrowsAndWidensWithTheSelection)

@@ -144,7 +144,8 @@ bool ComboBoxImpl::deleteItem(ComboBoxData const& data, std::size_t index)
 
 void ComboBoxImpl::deleteAllItems(ComboBoxData const& data)
 {
-    if (data.handle != nullptr && data.handle->isValid())
+    // The lists beside the box are emptied attached or not.
+    if (attached(data))
         send(data, CB_RESETCONTENT);
     if (auto* filterer = filtererOf(data))
         filterer->clearItems();
