@@ -49,6 +49,28 @@ TEST_F(ListBoxTest, ItemsAreAddedInsertedReadAndDeleted)
     EXPECT_EQ(box.getItemCount(), 0u);
 }
 
+WNDPROC s_listBoxProcedure = nullptr;
+
+// A list box out of memory for its third item and after.
+LRESULT CALLBACK refuseThirdItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == LB_ADDSTRING && SendMessageW(hwnd, LB_GETCOUNT, 0, 0) >= 2)
+        return LB_ERRSPACE;
+    return CallWindowProcW(s_listBoxProcedure, hwnd, message, wParam, lParam);
+}
+
+TEST_F(ListBoxTest, ItemsTheBoxRefusesMakeAddingAnswerFalse)
+{
+    m_hwnd = createControl(L"ListBox", LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, {10, 10, 160, 150});
+    s_listBoxProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&refuseThirdItem)));
+    auto& box = *attach(m_hwnd, std::make_shared<zuq::ui::ListBox>())->listBoxInterface();
+    EXPECT_TRUE(box.addItems({"a", "b"}, false));
+    EXPECT_FALSE(box.addItems({"c"}, false));
+    EXPECT_EQ(box.getItemCount(), 2u);
+    EXPECT_TRUE(box.addItems({"d"}, true)) << "replaced: room again";
+}
+
 TEST_F(ListBoxTest, SingleSelectionRefusesTheMultipleOperations)
 {
     // LBS_MULTIPLESEL alone is not the extended kind: single selection here,
