@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Attributes/Colour.h"
 #include "Ui/Controls/EditBox.h"
 #include "Ui/Dialog/DialogControl.h"
 #include "Ui/Export.h"
@@ -82,10 +83,20 @@ public:
     // Null when the interface is not a combo box's.
     ComboBoxInterface* comboBoxInterface() const;
 
+    // The text drawn for an owner-drawn item at a shown position: the box's
+    // own sort string while it sorts by those, else the item-text event's
+    // answer (empty without a handler or without an interface).
+    std::string onGetItemOwnerDrawString(std::size_t position);
+    // The colour of an owner-drawn item's text; none keeps the system's.
+    std::optional<attr::Colour> getItemTextColour();
+
     // The box's notifications, with the unsorted index of the item.
     EventHandlerContainer<void(std::size_t)> selectionChangedEvent;
     EventHandlerContainer<void(std::size_t)> selectionConfirmedEvent;
     EventHandlerContainer<void(std::size_t)> doubleClickedEvent;
+    // Owner drawing: the text at a shown position, and the text's colour.
+    EventHandlerContainer<std::string(std::size_t)> itemTextEvent;
+    EventHandlerContainer<attr::Colour()> itemTextColourEvent;
 };
 
 } // namespace zuq::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Attributes/Colour.h"
 #include "Ui/Dialog/DialogControl.h"
 #include "Ui/Export.h"
 #include "Ui/Geometry.h"
@@ -58,9 +59,18 @@ public:
     // Null when the interface is not a list box's.
     ListBoxInterface* listBoxInterface() const;
 
+    // The text drawn for an owner-drawn row: the item-text event's answer,
+    // empty without a handler.
+    std::string getItemOwnerDrawString(std::size_t row);
+    // The colour of an owner-drawn row's text; none keeps the system's.
+    std::optional<attr::Colour> getItemTextColour();
+
     // The box's notifications, with the row selected.
     EventHandlerContainer<void(std::size_t)> selectionChangedEvent;
     EventHandlerContainer<void(std::size_t)> doubleClickedEvent;
+    // Owner drawing: the text of a row, and the text's colour.
+    EventHandlerContainer<std::string(std::size_t)> itemTextEvent;
+    EventHandlerContainer<attr::Colour()> itemTextColourEvent;
 };
 
 } // namespace zuq::ui

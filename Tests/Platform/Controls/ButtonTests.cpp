@@ -142,23 +142,6 @@ protected:
     std::vector<int> chosen;
 };
 
-// Keys sent straight into the menu's loop: the loop owns the thread.
-void sendKeys(std::initializer_list<WORD> keys)
-{
-    std::vector<INPUT> inputs;
-    for (WORD key : keys)
-    {
-        INPUT down{};
-        down.type = INPUT_KEYBOARD;
-        down.ki.wVk = key;
-        INPUT up = down;
-        up.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(down);
-        inputs.push_back(up);
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 TEST_F(SplitButtonTest, TheArrowsMenuDeliversTheChosenId)
 {
     factory().whileMenuShown = [] { sendKeys({VK_DOWN, VK_DOWN, VK_RETURN}); };

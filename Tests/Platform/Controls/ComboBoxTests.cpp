@@ -1,6 +1,7 @@
 #include "ControlsFixture.h"
 
 #include "Platform/Windows/Window/Controls/ComboBox/ComboBoxControl.h"
+#include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Platform/Windows/Window/Controls/ComboBox/ComboBoxItems.h"
 #include "Platform/Windows/Window/OwnerDrawData.h"
 #include "Ui/Controls/ComboBox.h"
@@ -151,6 +152,38 @@ TEST_F(ComboBoxTest, SortedItemsShowSortedAndAnswerUnsortedIndices)
     EXPECT_EQ(box.getSelectedItemIndex(), std::optional<std::size_t>(1)) << "the same item stays selected";
 }
 
+TEST_F(ComboBoxTest, AddingToASortedBoxKeepsTheSelectionAndTheTypedText)
+{
+    auto& box = make(CBS_DROPDOWN | CBS_HASSTRINGS);
+    box.activateSorting(true);
+    box.addItems({"d", "b"}, false);
+    ASSERT_TRUE(box.selectItemIndex(0));
+    box.addItems({"c", "a", "e"}, false);
+    EXPECT_EQ(shown(), (Texts{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(selection(), 3) << "d stays selected";
+    EXPECT_EQ(box.getSelectedItemIndex(), std::optional<std::size_t>(0));
+    EXPECT_EQ(box.getUnsortedItemIndexFromSorted(0), 3u);
+    EXPECT_EQ(box.getItem(4), "e");
+
+    auto const windowText = [this]
+    {
+        wchar_t text[32]{};
+        GetWindowTextW(m_hwnd, text, 32);
+        return std::wstring(text);
+    };
+    box.resetSelection();
+    SetWindowTextW(m_hwnd, L"typed");
+    box.addItems({"f"}, false);
+    EXPECT_EQ(windowText(), L"typed");
+    box.addItems({"x"}, true);
+    SetWindowTextW(m_hwnd, L"typed");
+    box.deleteAllItems();
+    SetWindowTextW(m_hwnd, L"again");
+    box.addItems({"y", "g"}, false);
+    EXPECT_EQ(windowText(), L"again") << "an empty box keeps its typed text too";
+    EXPECT_EQ(shown(), (Texts{"g", "y"}));
+}
+
 TEST_F(ComboBoxTest, AnOwnerDrawRequestNamesTheUnsortedItem)
 {
     auto& box = make(CBS_DROPDOWNLIST | CBS_HASSTRINGS);
@@ -208,8 +241,13 @@ TEST_F(ComboBoxTest, OutOfRangeAndRefusedCallsChangeNothing)
     SendMessageW(m_hwnd, CB_ADDSTRING, 0, 0x1234);
     EXPECT_EQ(drawn.getItem(0), "") << "an owner-drawn box without strings has no text";
 
-    expectAssert("Not attached to a combo box control");
+    expectAssert("Not attached to a combo box control", 2);
     EXPECT_FALSE(ComboBoxImpl::resetSelection(WindowHandle()));
+    WindowHandle const unattached;
+    ComboBoxItems items;
+    items.insert(L"kept", 0);
+    ComboBoxImpl::deleteAllItems({&unattached, true, &items, nullptr});
+    EXPECT_TRUE(items.empty()) << "the items beside the box go all the same";
 }
 
 TEST_F(ComboBoxTest, TheFilterNarrowsAndWidensWithTheSelection)
@@ -257,6 +295,9 @@ TEST_F(ComboBoxTest, ItemsChangedWhileFilteringStayInStep)
     SendMessageW(m_hwnd, CB_SETCURSEL, 1, 0);
     EXPECT_EQ(box.getSelectedItemIndex(), std::optional<std::size_t>(2)) << "the second of two equal texts";
     EXPECT_EQ(box.getItem(1), "x") << "read from the items, not from the filtered box";
+    EXPECT_EQ(box.findItem("X"), std::optional<std::size_t>(1)) << "found though the filter hides it";
+    EXPECT_EQ(box.findItem("pb"), std::optional<std::size_t>(3));
+    EXPECT_EQ(box.findItem("pa"), std::optional<std::size_t>(2)) << "the box's search finds the second first";
     ASSERT_TRUE(box.deleteItem(0));
     EXPECT_EQ(shown(), (Texts{"pa", "pb"}));
     EXPECT_EQ(box.getSelectedItemIndex(), std::optional<std::size_t>(1)) << "the same item, renumbered";
@@ -348,6 +389,192 @@ TEST_F(ComboBoxTest, ASortedDropDownListIsFilteredByRealKeys)
     EXPECT_EQ(confirmed.back(), 1u);
     EXPECT_EQ(shown().size(), 4u);
     ComboBoxImpl::vFuncPopupMenuSortStringSet(nullptr);
+}
+
+TEST_F(ComboBoxTest, TheSortMenuShowsTheStateAndOnlyAChoiceSwitchesIt)
+{
+    auto& box = make(CBS_DROPDOWNLIST | CBS_HASSTRINGS, {"b", "a"});
+    // Each somewhere else: two at one place would make a double click.
+    int x = 10;
+    auto const rightClick = [this, &x] { click(m_hwnd, {x += 20, 10}, MouseButton::right); };
+    expectAssert("Function for obtaining sort menu string hasn't been set.");
+    rightClick();
+    ASSERT_TRUE(waitFor([&] { return !assertions().empty(); }));
+    EXPECT_EQ(factory().menusShown, 0);
+
+    ComboBoxImpl::vFuncPopupMenuSortStringSet([] { return std::string("Sorted"); });
+    factory().whileMenuShown = [] { sendKeys({VK_ESCAPE}); };
+    rightClick();
+    ASSERT_TRUE(waitFor([&] { return factory().menusShown == 1; }));
+    EXPECT_EQ(factory().lastMenu, (std::vector<std::pair<std::string, bool>>{{"Sorted", false}}));
+    EXPECT_FALSE(box.isSorted()) << "dismissed: nothing changes";
+    EXPECT_EQ(shown(), (Texts{"b", "a"}));
+
+    factory().whileMenuShown = [] { sendKeys({VK_DOWN, VK_RETURN}); };
+    rightClick();
+    ASSERT_TRUE(waitFor([&] { return box.isSorted(); }));
+    EXPECT_EQ(shown(), (Texts{"a", "b"}));
+    rightClick();
+    ASSERT_TRUE(waitFor([&] { return !box.isSorted(); }));
+    EXPECT_EQ(factory().lastMenu, (std::vector<std::pair<std::string, bool>>{{"Sorted", true}}));
+    EXPECT_EQ(shown(), (Texts{"b", "a"}));
+
+    ShowWindow(m_hwnd, SW_HIDE); // the next box lies below this one
+    auto& drawn = make(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED);
+    EXPECT_FALSE(drawn.isSortingPossible());
+    rightClick();
+    pumpMessages();
+    EXPECT_EQ(factory().menusShown, 3) << "an owner-drawn box without sort strings shows no menu";
+    factory().whileMenuShown = nullptr;
+    ComboBoxImpl::vFuncPopupMenuSortStringSet(nullptr);
+}
+
+TEST_F(ComboBoxTest, OwnerDrawSortStringsSortAnOwnerDrawnBoxOnly)
+{
+    auto& plain = make(CBS_DROPDOWNLIST | CBS_HASSTRINGS, {"x"});
+    expectAssert("Function only applies for owner draw combo boxes");
+    plain.setOwnerDrawSortStrings({"b"}, true);
+    EXPECT_FALSE(plain.isOwnerDrawStringFromHandler());
+    expectAssert("CBS_SORT isn't supported, use sort functions on zuq::ui::ComboBox instead.");
+    make(CBS_DROPDOWNLIST | CBS_HASSTRINGS | CBS_SORT);
+    ComboBoxImpl::checkSortingSupported(WindowHandle(m_hwnd));
+
+    auto& box = make(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED);
+    for (LPARAM data : {10, 11, 12})
+        SendMessageW(m_hwnd, CB_ADDSTRING, 0, data);
+    box.setOwnerDrawSortStrings({"c", "a", "b"}, false);
+    EXPECT_TRUE(box.isSortingPossible());
+    EXPECT_FALSE(box.isOwnerDrawStringFromHandler());
+    SendMessageW(m_hwnd, CB_SETCURSEL, 0, 0); // "c"
+    box.activateSorting(true);
+    EXPECT_EQ(box.onSortedItemOwnerDrawStringGet(0), "a");
+    EXPECT_EQ(box.onSortedItemOwnerDrawStringGet(2), "c");
+    EXPECT_EQ(box.getUnsortedItemIndexFromSorted(0), 1u);
+    EXPECT_EQ(selection(), 2) << "the same item, at its sorted position";
+    EXPECT_EQ(SendMessageW(m_hwnd, CB_GETITEMDATA, 0, 0), 10) << "the box's own items are not moved";
+    expectAssert("Invalid index for sorted owner draw combo box");
+    EXPECT_EQ(box.onSortedItemOwnerDrawStringGet(3), "");
+
+    box.clearOwnerDrawSortStrings();
+    EXPECT_FALSE(box.isSortingPossible());
+    expectAssert("Sorted list hasn't been set for owner draw combo box");
+    box.activateSorting(false);
+    expectAssert("Combo box isn't sorted.");
+    EXPECT_EQ(box.onSortedItemOwnerDrawStringGet(0), "");
+    expectAssert("Combo box isn't sorted");
+    EXPECT_EQ(box.getSortedItemIndexFromUnsorted(0), 0u);
+}
+
+TEST_F(ComboBoxTest, OwnerDrawnItemsShowTheirSortStringsOrTheTextsOfTheirHandler)
+{
+    m_hwnd = createHiddenControl(L"ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL,
+                                 {10, 10, 200, 200});
+    m_combo = attach(m_hwnd, std::make_shared<zuq::ui::ComboBox>());
+    auto& box = *m_combo->comboBoxInterface();
+    std::vector<std::size_t> asked;
+    m_combo->itemTextEvent.add(
+        [&asked](auto&, std::size_t position)
+        {
+            asked.push_back(position);
+            return std::string(8, 'W');
+        });
+    m_combo->itemTextColourEvent.add([](auto&) { return zuq::attr::Colour(255, 0, 0); });
+    for (LPARAM data : {10, 11, 12})
+        SendMessageW(m_hwnd, CB_ADDSTRING, 0, data);
+    box.setOwnerDrawSortStrings({"WWWWWWWW", "", "b"}, false); // shown "", "b", "WWWWWWWW"
+    box.activateSorting(true);
+    SendMessageW(m_hwnd, CB_SETCURSEL, 0, 0);
+    ShowWindow(m_hwnd, SW_SHOW);
+    RECT field{};
+    GetClientRect(m_hwnd, &field);
+    EXPECT_EQ(countRedPixels(m_hwnd, field), 0) << "the first sort string is empty";
+    SendMessageW(m_hwnd, CB_SETCURSEL, 2, 0);
+    EXPECT_GT(countRedPixels(m_hwnd, field), 10) << "the last sort string, in red";
+    EXPECT_TRUE(asked.empty()) << "the sort strings are the box's own";
+
+    box.setOwnerDrawSortStrings({"WWWWWWWW", "", "b"}, true);
+    SendMessageW(m_hwnd, CB_SETCURSEL, 0, 0);
+    EXPECT_GT(countRedPixels(m_hwnd, field), 10) << "the handler's text";
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), 0u);
+    m_combo->itemTextEvent.clear();
+    m_combo->itemTextColourEvent.clear();
+}
+
+// The heights of an owner-drawn box's selection field and items.
+struct ItemHeights
+{
+    LRESULT field, items;
+    bool operator==(ItemHeights const&) const = default;
+};
+
+class ComboBoxItemHeightTest : public ComboBoxTest
+{
+protected:
+    // Before and after the platform object of a box with a font 16 pixels
+    // high is attached.
+    std::pair<ItemHeights, ItemHeights> heightsAroundAttach()
+    {
+        zuq::platform::windows::UniqueFont const font(
+            CreateFontW(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Liberation Sans"));
+        HWND const combo = createHiddenControl(
+            L"ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL, {10, 10, 200, 200});
+        SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+        auto const heights = [combo]
+        {
+            return ItemHeights{SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0),
+                               SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0)};
+        };
+        ItemHeights const before = heights();
+        auto const ui = std::make_shared<zuq::ui::ComboBox>();
+        ui->attach(WindowHandle(combo), true);
+        ItemHeights const after = heights();
+        ui->detach(true); // the box goes before its font
+        return {before, after};
+    }
+    // What a box answers for its selection field once it has been given
+    // `height` (some add their border).
+    LRESULT fieldHeightAnsweredFor(LRESULT height)
+    {
+        HWND const combo = createHiddenControl(
+            L"ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL, {10, 10, 200, 200}, 101);
+        SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
+        LRESULT const answer = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+        DestroyWindow(combo);
+        return answer;
+    }
+};
+
+TEST_F(ComboBoxItemHeightTest, At96DpiTheHeightsAreLeftAlone)
+{
+    ASSERT_EQ(screenDpi(), 96);
+    auto const [before, after] = heightsAroundAttach();
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(ComboBoxItemHeightTest, At144DpiTheHeightsGrowWithTheFont)
+{
+    ASSERT_EQ(screenDpi(), 144);
+    auto const after = heightsAroundAttach().second;
+    EXPECT_EQ(after.items, 21) << "16 and the scaled 3 pixels, rounded";
+    EXPECT_EQ(after.field, fieldHeightAnsweredFor(21));
+}
+
+TEST_F(ComboBoxTest, CtrlHeldCharactersAreSwallowedWithoutFiltering)
+{
+    make(CBS_DROPDOWNLIST | CBS_HASSTRINGS, {"ab", "b"});
+    ASSERT_TRUE(focusWindow(m_hwnd));
+    pressKey(VK_F4);
+    ASSERT_TRUE(waitFor([&] { return SendMessageW(m_hwnd, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+    pressKey('B', VK_CONTROL);
+    pumpMessages();
+    EXPECT_EQ(shown(), (Texts{"ab", "b"}));
+    EXPECT_EQ(selection(), CB_ERR) << "the box saw no character either";
+    typeText(L"b");
+    EXPECT_EQ(shown(), (Texts{"b"}));
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitFor([&] { return SendMessageW(m_hwnd, CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+    EXPECT_EQ(shown(), (Texts{"ab", "b"}));
 }
 
 } // namespace

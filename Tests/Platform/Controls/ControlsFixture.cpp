@@ -35,6 +35,43 @@ struct EmptyDialogTemplate
 
 } // namespace
 
+void sendKeys(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (WORD key : keys)
+    {
+        INPUT down{};
+        down.type = INPUT_KEYBOARD;
+        down.ki.wVk = key;
+        INPUT up = down;
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(down);
+        inputs.push_back(up);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+int countRedPixels(HWND hwnd, RECT const& client)
+{
+    constexpr int clearly = 200, faint = 80;
+    pixelAt(hwnd, {client.left, client.top}); // painted and settled
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    HDC const screen = GetDC(nullptr);
+    int count = 0;
+    for (int y = client.top; y < client.bottom; ++y)
+    {
+        for (int x = client.left; x < client.right; ++x)
+        {
+            COLORREF const colour = GetPixel(screen, origin.x + x, origin.y + y);
+            count +=
+                GetRValue(colour) > clearly && GetGValue(colour) < faint && GetBValue(colour) < faint ? 1 : 0;
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    return count;
+}
+
 zuq::Image makeSolidImage(zuq::attr::Colour const& colour)
 {
     constexpr unsigned side = 16;
@@ -58,6 +95,9 @@ bool ControlsFactory::boPopupMenuShow(zuq::ui::PopupMenu const& menu, zuq::ui::P
     // no choice, and an entry's id may be 0.
     HMENU const popup = CreatePopupMenu();
     auto const& entries = menu.entries();
+    lastMenu.clear();
+    for (auto const& entry : entries)
+        lastMenu.emplace_back(entry->getText(), entry->isChecked());
     for (std::size_t index = 0; index < entries.size(); ++index)
     {
         auto const text = zuq::str::toUtf16(entries[index]->getText());

@@ -11,7 +11,10 @@
 #include "Ui/Window/Window.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace zuq::test
@@ -20,6 +23,14 @@ namespace zuq::test
 // Whether a button leaks a bitmap on every BM_SETIMAGE, whoever frees what
 // it answers (measured once, before any test).
 bool buttonsKeepACopyOfEveryImage();
+
+// Presses and releases each key at once, without waiting: for a menu's
+// loop, which owns the thread while it runs.
+void sendKeys(std::initializer_list<WORD> keys);
+
+// How many pixels of a client rectangle of `hwnd` are shown clearly red
+// (text edges may be blended), once the window has painted.
+int countRedPixels(HWND hwnd, RECT const& client);
 
 // A 16 by 16 platform bitmap of one colour.
 zuq::Image makeSolidImage(zuq::attr::Colour const& colour);
@@ -42,6 +53,8 @@ public:
     // The test's dialog and its user-interface object.
     std::pair<HWND, std::shared_ptr<zuq::ui::Dialog>> dialog;
     int menusShown = 0;
+    // The entries of the last menu shown: text and whether it was checked.
+    std::vector<std::pair<std::string, bool>> lastMenu;
     // Runs while the menu is open (from a timer of its loop), once a menu.
     std::function<void()> whileMenuShown;
 };

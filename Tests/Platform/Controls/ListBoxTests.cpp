@@ -49,6 +49,28 @@ TEST_F(ListBoxTest, ItemsAreAddedInsertedReadAndDeleted)
     EXPECT_EQ(box.getItemCount(), 0u);
 }
 
+WNDPROC s_listBoxProcedure = nullptr;
+
+// A list box out of memory for its third item and after.
+LRESULT CALLBACK refuseThirdItem(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == LB_ADDSTRING && SendMessageW(hwnd, LB_GETCOUNT, 0, 0) >= 2)
+        return LB_ERRSPACE;
+    return CallWindowProcW(s_listBoxProcedure, hwnd, message, wParam, lParam);
+}
+
+TEST_F(ListBoxTest, ItemsTheBoxRefusesMakeAddingAnswerFalse)
+{
+    m_hwnd = createControl(L"ListBox", LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT, {10, 10, 160, 150});
+    s_listBoxProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&refuseThirdItem)));
+    auto& box = *attach(m_hwnd, std::make_shared<zuq::ui::ListBox>())->listBoxInterface();
+    EXPECT_TRUE(box.addItems({"a", "b"}, false));
+    EXPECT_FALSE(box.addItems({"c"}, false));
+    EXPECT_EQ(box.getItemCount(), 2u);
+    EXPECT_TRUE(box.addItems({"d"}, true)) << "replaced: room again";
+}
+
 TEST_F(ListBoxTest, SingleSelectionRefusesTheMultipleOperations)
 {
     // LBS_MULTIPLESEL alone is not the extended kind: single selection here,
@@ -113,6 +135,23 @@ TEST_F(ListBoxTest, OwnerDrawnBoxesCountTheirItems)
     expectAssert("Not an owner draw list box");
     plain.setOwnerDrawItemCount(3);
     EXPECT_EQ(plain.getItemCount(), 1u);
+}
+
+TEST_F(ListBoxTest, OwnerDrawnRowsShowTheTextsOfTheirControlInItsColour)
+{
+    m_hwnd = createHiddenControl(L"ListBox", LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT, {10, 10, 160, 150});
+    auto const list = attach(m_hwnd, std::make_shared<zuq::ui::ListBox>());
+    list->itemTextEvent.add([](auto&, std::size_t row)
+                            { return row == 1 ? std::string(8, 'W') : std::string(); });
+    list->itemTextColourEvent.add([](auto&) { return zuq::attr::Colour(255, 0, 0); });
+    list->listBoxInterface()->setOwnerDrawItemCount(3);
+    ShowWindow(m_hwnd, SW_SHOW);
+    EXPECT_GT(countRedPixels(m_hwnd, itemRect(1)), 10) << "row 1's text, in red";
+    EXPECT_EQ(countRedPixels(m_hwnd, itemRect(0)), 0) << "row 0 has no text";
+
+    list->itemTextColourEvent.clear();
+    InvalidateRect(m_hwnd, nullptr, TRUE);
+    EXPECT_EQ(countRedPixels(m_hwnd, itemRect(1)), 0) << "without a colour the system's";
 }
 
 TEST_F(ListBoxTest, PointsNameTheirRows)

@@ -107,14 +107,30 @@ protected:
     HWND m_hwnd = nullptr;
 };
 
-TEST_F(SplitterTest, BarBecomesThinAroundItsCentre)
+class SplitterThicknessTest : public SplitterTest
 {
-    int const thickness = zuq::platform::windows::Window::getPixelValueFromLogicalUnit(5);
-    ASSERT_NE(createSplitter({100, 10, 120, 310}), nullptr);
-    RECT const bar = barRect();
-    EXPECT_EQ(bar.right - bar.left, thickness);
-    EXPECT_EQ(bar.left, 100 + (20 - thickness) / 2);
-    EXPECT_EQ(bar.bottom - bar.top, 300);
+protected:
+    // A bar made 20 pixels wide and 300 high keeps its centre and height.
+    void expectBarOfThickness(int thickness)
+    {
+        ASSERT_NE(createSplitter({100, 10, 120, 310}), nullptr);
+        RECT const bar = barRect();
+        EXPECT_EQ(bar.right - bar.left, thickness);
+        EXPECT_EQ(bar.left, 100 + (20 - thickness) / 2);
+        EXPECT_EQ(bar.bottom - bar.top, 300);
+    }
+};
+
+TEST_F(SplitterThicknessTest, At96DpiTheBarIsFivePixelsThick)
+{
+    ASSERT_EQ(screenDpi(), 96);
+    expectBarOfThickness(5);
+}
+
+TEST_F(SplitterThicknessTest, At144DpiTheBarIsTheScaledFivePixelsThick)
+{
+    ASSERT_EQ(screenDpi(), 144);
+    expectBarOfThickness(7);
 }
 
 TEST_F(SplitterTest, DraggedAndReopenedAtAnotherSizeKeepsItsRelativePlace)

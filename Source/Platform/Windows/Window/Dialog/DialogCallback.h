@@ -72,6 +72,10 @@ public:
     static INT_PTR iOnDrawItem(HWND dialog, WPARAM wParam, DRAWITEMSTRUCT* item);
     static void vOnDrawItemPreProcess(HWND dialog, OwnerDrawData& record,
                                       std::shared_ptr<zuq::ui::Window>& uiWindow);
+    // The text of an owner-drawn list-box or combo-box item, in the colour
+    // that its user-interface control answers.
+    static void vOnDrawItemListOrComboBoxProcess(OwnerDrawData& record,
+                                                 std::shared_ptr<zuq::ui::Window>& uiWindow);
     static void vOnOwnerDrawProcess(OwnerDrawData& record, std::shared_ptr<zuq::ui::Window>& uiWindow);
     static LRESULT iOnMeasureItem(HWND dialog, MEASUREITEMSTRUCT* item,
                                   std::shared_ptr<zuq::ui::Dialog>& uiDialog);

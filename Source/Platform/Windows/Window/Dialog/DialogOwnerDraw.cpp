@@ -132,6 +132,8 @@ INT_PTR DialogCallback::iOnDrawItem(HWND dialog, WPARAM wParam, DRAWITEMSTRUCT* 
     auto uiWindow = getUiWindowFromHandle(item->hwndItem);
     if (isPreDrawnType(item->CtlType))
         vOnDrawItemPreProcess(dialog, record, uiWindow);
+    if (item->CtlType == ODT_LISTBOX || item->CtlType == ODT_COMBOBOX)
+        vOnDrawItemListOrComboBoxProcess(record, uiWindow);
     vOnOwnerDrawProcess(record, uiWindow);
     return 1;
 }

@@ -255,6 +255,20 @@ void ComboBoxFilterer::clearItems()
     setItems({});
 }
 
+std::optional<std::size_t> ComboBoxFilterer::findExact(std::wstring const& text) const
+{
+    std::size_t const count = m_complete.size();
+    for (std::size_t step = 1; step <= count; ++step)
+    {
+        std::size_t const index = step % count;
+        auto const& other = m_complete[index]->text;
+        if (CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, text.data(), static_cast<int>(text.size()),
+                           other.data(), static_cast<int>(other.size())) == CSTR_EQUAL)
+            return index;
+    }
+    return std::nullopt;
+}
+
 std::wstring ComboBoxFilterer::itemText(std::size_t index) const
 {
     return index < m_complete.size() ? m_complete[index]->text : std::wstring();

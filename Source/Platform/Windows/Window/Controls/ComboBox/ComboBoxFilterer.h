@@ -54,6 +54,10 @@ public:
     std::size_t size() const { return m_complete.size(); }
     // Empty past the end.
     std::wstring itemText(std::size_t index) const;
+    // The complete-list index of an item whose text equals `text`, case
+    // ignored, searched as the box searches from its first item: from the
+    // second on, the first last. Shown or not.
+    std::optional<std::size_t> findExact(std::wstring const& text) const;
 
     bool isFiltering() const { return !m_searchFilter.empty(); }
     std::wstring const& searchFilter() const { return m_searchFilter; }

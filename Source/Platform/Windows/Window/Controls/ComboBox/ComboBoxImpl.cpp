@@ -32,12 +32,17 @@ bool ComboBoxImpl::addItems(ComboBoxData const& data, std::vector<std::string> c
         texts.push_back(zuq::str::toUtf16(item));
     if (data.sorted)
     {
-        // Sorted once for the whole batch, then shown in one refill.
+        // Sorted once for the whole batch. An empty box is filled in one go;
+        // in a filled one each new item goes to its place, so that the
+        // selection and a typed text stay.
+        std::size_t const before = data.items->size();
         data.items->append(std::move(texts));
         auto sorted = data.items->textsInSortedOrder();
         if (filterer != nullptr)
             filterer->setItems(sorted);
-        return filtering(data) || fill(data, sorted);
+        if (filtering(data))
+            return true;
+        return before == 0 ? appendShown(data, sorted) : insertShownFrom(data, before);
     }
     bool added = true;
     for (auto const& text : texts)
@@ -139,7 +144,8 @@ bool ComboBoxImpl::deleteItem(ComboBoxData const& data, std::size_t index)
 
 void ComboBoxImpl::deleteAllItems(ComboBoxData const& data)
 {
-    if (data.handle != nullptr && data.handle->isValid())
+    // The lists beside the box are emptied attached or not.
+    if (attached(data))
         send(data, CB_RESETCONTENT);
     if (auto* filterer = filtererOf(data))
         filterer->clearItems();
@@ -175,12 +181,16 @@ std::optional<std::size_t> ComboBoxImpl::findItem(ComboBoxData const& data, std:
     if (!attached(data))
         return std::nullopt;
     auto const wide = zuq::str::toUtf16(text);
-    auto const found = send(data, CB_FINDSTRINGEXACT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-    if (found < 0)
-        return std::nullopt;
-    if (!data.sorted)
-        return static_cast<std::size_t>(found);
-    return data.items->unsortedFromSorted(static_cast<std::size_t>(found));
+    std::optional<std::size_t> found;
+    // While a filter is typed the box shows only some items: search them all.
+    if (filtering(data))
+        found = filtererOf(data)->findExact(wide);
+    else if (auto const position = send(data, CB_FINDSTRINGEXACT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+             position >= 0)
+        found = static_cast<std::size_t>(position);
+    if (!found || !data.sorted)
+        return found;
+    return data.items->unsortedFromSorted(*found);
 }
 
 std::optional<std::size_t> ComboBoxImpl::getSelectedIndex(ComboBoxData const& data)

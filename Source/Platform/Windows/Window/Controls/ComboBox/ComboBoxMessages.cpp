@@ -75,15 +75,69 @@ std::wstring shownText(ComboBoxData const& data, std::size_t position)
     return text;
 }
 
-bool fill(ComboBoxData const& data, std::vector<std::wstring> const& texts)
+namespace
 {
-    send(data, WM_SETREDRAW, FALSE);
-    send(data, CB_RESETCONTENT);
+
+// Redraw off for a batch of item messages, on again and repainted after.
+class RedrawSuspended
+{
+public:
+    explicit RedrawSuspended(ComboBoxData const& data)
+        : m_data(data)
+    {
+        send(m_data, WM_SETREDRAW, FALSE);
+    }
+    RedrawSuspended(RedrawSuspended const&) = delete;
+    RedrawSuspended& operator=(RedrawSuspended const&) = delete;
+    ~RedrawSuspended()
+    {
+        send(m_data, WM_SETREDRAW, TRUE);
+        InvalidateRect(m_data.handle->get(), nullptr, TRUE);
+    }
+
+private:
+    ComboBoxData const& m_data;
+};
+
+bool addTexts(ComboBoxData const& data, std::vector<std::wstring> const& texts)
+{
     bool added = true;
     for (auto const& text : texts)
         added = succeeded(send(data, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()))) && added;
-    send(data, WM_SETREDRAW, TRUE);
-    InvalidateRect(data.handle->get(), nullptr, TRUE);
+    return added;
+}
+
+} // namespace
+
+bool fill(ComboBoxData const& data, std::vector<std::wstring> const& texts)
+{
+    RedrawSuspended const suspended(data);
+    send(data, CB_RESETCONTENT);
+    return addTexts(data, texts);
+}
+
+bool appendShown(ComboBoxData const& data, std::vector<std::wstring> const& texts)
+{
+    RedrawSuspended const suspended(data);
+    return addTexts(data, texts);
+}
+
+bool insertShownFrom(ComboBoxData const& data, std::size_t first)
+{
+    std::vector<std::size_t> positions;
+    for (std::size_t unsorted = first; unsorted < data.items->size(); ++unsorted)
+        positions.push_back(data.items->sortedFromUnsorted(unsorted).value_or(0));
+    // In ascending order each lands at its final place: everything before it
+    // is shown already, and only items after it are.
+    std::sort(positions.begin(), positions.end());
+    RedrawSuspended const suspended(data);
+    bool added = true;
+    for (std::size_t const position : positions)
+    {
+        auto const& text = data.items->textAtSorted(position);
+        added =
+            succeeded(send(data, CB_INSERTSTRING, position, reinterpret_cast<LPARAM>(text.c_str()))) && added;
+    }
     return added;
 }
 

@@ -25,5 +25,11 @@ std::optional<std::size_t> displayPosition(ComboBoxData const& data, std::size_t
 std::wstring shownText(ComboBoxData const& data, std::size_t position);
 // Refills the box with `texts`, redraw off; false when it refused one.
 bool fill(ComboBoxData const& data, std::vector<std::wstring> const& texts);
+// Adds `texts` after what the box shows, redraw off; false when it refused one.
+bool appendShown(ComboBoxData const& data, std::vector<std::wstring> const& texts);
+// Shows the items of a sorted box from unsorted index `first` on, each at its
+// sorted position, and keeps the rest as they are (the selection, a typed
+// text); false when the box refused one.
+bool insertShownFrom(ComboBoxData const& data, std::size_t first);
 
 } // namespace zuq::platform::windows::combobox

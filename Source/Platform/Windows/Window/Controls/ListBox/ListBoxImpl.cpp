@@ -63,9 +63,15 @@ bool ListBoxImpl::addItems(WindowHandle const& handle, std::vector<std::string> 
         return false;
     if (replace)
         send(handle, LB_RESETCONTENT);
+    // A box that refuses an item (LB_ERR, or LB_ERRSPACE without memory)
+    // makes the whole call answer false; the others are still added.
+    bool added = true;
     for (auto const& item : items)
-        addString(handle, item);
-    return true;
+    {
+        auto const answer = addString(handle, item);
+        added = answer != LB_ERR && answer != LB_ERRSPACE && added;
+    }
+    return added;
 }
 
 void ListBoxImpl::insertItem(WindowHandle const& handle, std::string const& item, std::size_t index)
