@@ -170,8 +170,9 @@ void Window::onContextMenu(Position position)
     std::unique_ptr<ContextMenuInfo> info;
     if (m_interface != nullptr)
     {
-        auto const [proceed, handled] = m_interface->onContextMenuPreProcess(position, info);
-        if (!proceed || handled)
+        // The second answer only says that `position` was set (for a menu
+        // asked for by key): the menu is shown all the same.
+        if (!m_interface->onContextMenuPreProcess(position, info).first)
             return;
     }
     if (eventHandlersEnabled())

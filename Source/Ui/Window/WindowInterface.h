@@ -146,7 +146,7 @@ public:
     virtual bool onScroll(bool vertical, ScrollCode code) { return (void)vertical, (void)code, true; }
     virtual bool onOwnerDraw(OwnerDrawData& data) { return (void)data, true; }
     virtual bool onCustomDraw(CustomDrawData& data) { return (void)data, true; }
-    // {go on with the context menu, handled already}
+    // {show the context menu, `position` was set here (a menu asked for by key)}
     virtual std::pair<bool, bool> onContextMenuPreProcess(Position& position,
                                                           std::unique_ptr<ContextMenuInfo>& info)
     {

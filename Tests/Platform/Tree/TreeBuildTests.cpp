@@ -234,6 +234,44 @@ TEST_F(TreeBuildTest, DeletingANodeLeavesNoTraceOfItsSubtree)
     EXPECT_EQ(engine().trackedItemCount(), 3u);
 }
 
+TEST_F(TreeBuildTest, ASubtreeSearchFindsTheItemItselfAndWhatLiesBelowItOnly)
+{
+    makeTree();
+    makeNodes();
+    build(TreeControlInterface::entireTreeBuilt);
+    auto& a = root.child(0);
+    HTREEITEM const aItem = itemOf(a);
+    zuq::platform::windows::WindowHandle const handle(tree());
+    EXPECT_EQ(engine().hItemFindInSubTree(aItem, a, handle), aItem);
+    EXPECT_EQ(engine().hItemFindInSubTree(aItem, a.child(1).child(0), handle), itemOf(a.child(1).child(0)));
+    EXPECT_EQ(engine().hItemFindInSubTree(aItem, root.child(1), handle), nullptr);
+    EXPECT_EQ(engine().hItemFindInSubTree(itemOf(a.child(0)), a, handle), nullptr);
+}
+
+TEST_F(TreeBuildTest, PathsAreBuiltOnRequestAndTheQueriesAnswerAsTheTreeStands)
+{
+    makeTree();
+    makeNodes();
+    build();
+    TreeView_SelectItem(tree(), nullptr);
+    EXPECT_EQ(control().getDepthOfSelectedNode(), 0u);
+    auto& a1x = root.child(0).child(1).child(0);
+    EXPECT_FALSE(control().hasNodeBeenBuilt(a1x, false));
+    EXPECT_EQ(itemOf(a1x), nullptr);
+    EXPECT_TRUE(control().hasNodeBeenBuilt(a1x, true));
+    EXPECT_NE(itemOf(a1x), nullptr);
+    EXPECT_TRUE(control().selectNode(a1x, false, false, false));
+    EXPECT_EQ(control().getDepthOfSelectedNode(), 3u);
+
+    // A node without a parent has no path to build; one whose ancestor has no item cannot get one.
+    zuq::node::NodeInterface const plain{};
+    EXPECT_TRUE(control().buildNodePath(plain));
+    TestNode stranger("stranger");
+    auto& lost = stranger.add("lost").add("deeper");
+    EXPECT_FALSE(control().buildNodePath(lost));
+    EXPECT_FALSE(control().hasNodeBeenBuilt(lost, true));
+}
+
 TEST_F(TreeBuildTest, RebuildingABranchShowsItsNewChildrenAndKeepsTheSelection)
 {
     makeTree();

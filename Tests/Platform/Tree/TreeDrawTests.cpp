@@ -96,8 +96,8 @@ TEST_F(TreeDrawTest, AnAdditionallySelectedItemIsPaintedAsSelected)
     repaint();
     EXPECT_TRUE(waitFor([&] { return countInText(additional, GetSysColor(COLOR_HIGHLIGHT)) > 0; }));
 
+    // The focus change alone repaints the additional item.
     SetFocus(GetParent(tree()));
-    repaint();
     COLORREF const unfocused = zuq::platform::windows::Window::getSelectionColourForNonFocusedControls();
     EXPECT_TRUE(waitFor([&] { return countInText(additional, unfocused) > 0; }));
     EXPECT_EQ(countInText(additional, GetSysColor(COLOR_HIGHLIGHT)), 0);

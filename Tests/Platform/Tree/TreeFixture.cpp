@@ -307,7 +307,7 @@ int TreeTest::countPixels(RECT const& area, COLORREF colour)
 
 LRESULT CALLBACK TreeTest::routeNotifications(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NOTIFY && s_current != nullptr)
+    if ((message == WM_NOTIFY || message == WM_CONTEXTMENU) && s_current != nullptr)
         return zuq::platform::windows::DialogCallback::iDialogCb(hwnd, message, wParam, lParam);
     return CallWindowProcW(s_current->m_hostProcedure, hwnd, message, wParam, lParam);
 }

@@ -76,8 +76,8 @@ public:
     int imagesAsked = 0;
 };
 
-// A tree control on a host window whose notifications go to the library's
-// dialog procedure, as a dialog's do.
+// A tree control on a host window whose notifications and context-menu
+// requests go to the library's dialog procedure, as a dialog's do.
 class TreeTest : public HostTest
 {
 protected:

@@ -99,6 +99,12 @@ TEST_F(TreeIconTest, ANodeIconIsDrawnFromTheImageList)
     // Both icon nodes share one image, converted once.
     EXPECT_EQ(factory().imagesAsked, 1);
     EXPECT_EQ(ImageList_GetImageCount(TreeView_GetImageList(tree(), TVSIL_NORMAL)), 2);
+    // The cache answers the image behind an index of a list, and none for an index it holds no image for.
+    using ListType = zuq::platform::windows::TreeControlImpl::ImageListType;
+    EXPECT_EQ(engine().getImageFromTypeAndImageListIndex(ListType::normal, 1), m_icon);
+    EXPECT_EQ(engine().getImageFromTypeAndImageListIndex(ListType::normal, 0), nullptr);
+    EXPECT_EQ(engine().getImageFromTypeAndImageListIndex(ListType::normal, 2), nullptr);
+    EXPECT_EQ(engine().getImageFromTypeAndImageListIndex(ListType::state, 1), nullptr);
 }
 
 TEST_F(TreeIconTest, RebuildingWithIconsLeaksNoGdiObject)

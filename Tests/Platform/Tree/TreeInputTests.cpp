@@ -28,7 +28,19 @@ protected:
         control().selectNode(root.child(1), false, false, false);
     }
     bool editing() { return zuq::ui::details::WindowInterfaceFactory::labelEditState_().isActive(); }
+    // Each context menu shown: its node's name and where it opens.
+    void recordMenus()
+    {
+        ui().contextMenuEvent.add(
+            [this](auto&, zuq::ui::Position position, zuq::ui::ContextMenuInfo* info)
+            {
+                auto const* treeInfo = dynamic_cast<zuq::ui::TreeControlContextMenuInfo*>(info);
+                auto const* node = treeInfo != nullptr ? treeInfo->getNode() : nullptr;
+                menus.emplace_back(node != nullptr ? nameOf(*node) : "<none>", position);
+            });
+    }
     Names edits;
+    std::vector<std::pair<std::string, zuq::ui::Position>> menus;
 };
 
 TEST_F(TreeInputTest, F2ThenEnterKeepsTheTextAndTheHostStaysOpen)
@@ -91,6 +103,27 @@ TEST_F(TreeInputTest, TheMenuKeyOpensAtTheCaretAndWithoutOneShowsNoMenu)
     EXPECT_EQ(info, nullptr);
 }
 
+TEST_F(TreeInputTest, ARightClickOrTheMenuKeyOpensTheMenuForItsNode)
+{
+    recordMenus();
+    // Over no item no menu opens; on an item, the item becomes the caret first.
+    clickAtOnce(tree(), {20, 250}, MouseButton::right);
+    HTREEITEM const item = itemOf(root.child(2));
+    clickAtOnce(tree(), textPoint(item), MouseButton::right);
+    ASSERT_TRUE(waitFor([&] { return !menus.empty(); }));
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].first, "n2");
+    EXPECT_EQ(control().selectedNode().first, &root.child(2));
+
+    // Asked for by the menu key, it opens 5 right of and 13 below the caret's text origin.
+    pressKey(VK_APPS);
+    ASSERT_TRUE(waitFor([&] { return menus.size() == 2; }));
+    RECT const text = itemRect(item, true);
+    POINT expected{text.left + 5, text.top + 13};
+    ClientToScreen(tree(), &expected);
+    EXPECT_EQ(menus[1], (std::pair{std::string("n2"), zuq::ui::Position{expected.x, expected.y}}));
+}
+
 TEST_F(TreeInputTest, ADoubleClickOnALabelAsksTheHandler)
 {
     auto& windows = dynamic_cast<zuq::ui::WindowInterface&>(control());
@@ -106,14 +139,25 @@ TEST_F(TreeInputTest, ADoubleClickOnALabelAsksTheHandler)
 
 TEST_F(TreeInputTest, TheTooltipAsksTheHandlerForTheNodeUnderTheCursor)
 {
+    moveMouse(tree(), textPoint(itemOf(root.child(2))));
+    EXPECT_EQ(control().getNodeUnderCursor(), &root.child(2));
+    auto& windows = dynamic_cast<zuq::platform::windows::Window&>(control());
+    // Without a handler, or with an empty answer, the text stays as the tooltip asked for it.
+    wchar_t asked[] = L"asked";
+    NMTTDISPINFOW info{};
+    info.lpszText = asked;
+    windows.onGetToolTips(info);
+    EXPECT_EQ(info.lpszText, asked);
+    ui().nodeToolTipEvent.add([](auto&, zuq::node::NodeInterface const&) { return std::string(); });
+    windows.onGetToolTips(info);
+    EXPECT_EQ(info.lpszText, asked);
+
     ui().nodeToolTipEvent.add([](auto&, zuq::node::NodeInterface const& node)
                               { return "tip " + nameOf(node); });
-    moveMouse(tree(), textPoint(itemOf(root.child(2))));
-    NMTTDISPINFOW info{};
-    auto& windows = dynamic_cast<zuq::platform::windows::Window&>(control());
     windows.onGetToolTips(info);
-    ASSERT_NE(info.lpszText, nullptr);
+    ASSERT_NE(info.lpszText, asked);
     EXPECT_STREQ(info.lpszText, L"tip n2");
+    EXPECT_STREQ(asked, L"asked");
 }
 
 TEST_F(TreeInputTest, TheDropLineMovesFromTheTopToTheBottomOfARow)
@@ -126,13 +170,49 @@ TEST_F(TreeInputTest, TheDropLineMovesFromTheTopToTheBottomOfARow)
     EXPECT_FALSE(upper->second);
     EXPECT_TRUE(lower->second);
     EXPECT_FALSE(TreeControlImpl::getDropInsertNode(tree(), zuq::ui::Position{20, 250}).has_value());
+    // The control answers the items' nodes.
+    auto const drop = control().getDropInsertNode(zuq::ui::Position{20, row.bottom - 1});
+    ASSERT_TRUE(drop.has_value());
+    EXPECT_EQ(drop->node, &root.child(0));
+    EXPECT_TRUE(drop->after);
+    EXPECT_EQ(control().getNodeFromPoint({20, row.top + 1}), &root.child(0));
+    EXPECT_EQ(control().getNodeFromPoint({20, 250}), nullptr);
     UpdateWindow(tree());
     POINT const onLine{textPoint(item).x, row.bottom};
     COLORREF const before = pixelAt(tree(), onLine);
     TreeControlImpl::drawDropIndicatorLine(tree(), zuq::ui::Position{20, row.bottom - 1});
     EXPECT_NE(pixelAt(tree(), onLine), before);
-    TreeControlImpl::drawDropIndicatorLine(tree(), zuq::ui::Position{20, 250});
+
+    // The same half again draws nothing anew: a pixel of the line painted
+    // over by hand stays as it was.
+    HDC const dc = GetDC(tree());
+    SetPixel(dc, onLine.x, onLine.y, before);
+    ReleaseDC(tree(), dc);
+    ASSERT_EQ(pixelAt(tree(), onLine), before);
+    TreeControlImpl::drawDropIndicatorLine(tree(), zuq::ui::Position{20, row.bottom - 2});
     EXPECT_EQ(pixelAt(tree(), onLine), before);
+
+    // Across the middle the line moves to the row's top.
+    POINT const onTop{onLine.x, row.top};
+    COLORREF const topBefore = pixelAt(tree(), onTop);
+    TreeControlImpl::drawDropIndicatorLine(tree(), zuq::ui::Position{20, row.top + 1});
+    EXPECT_NE(pixelAt(tree(), onTop), topBefore);
+    TreeControlImpl::drawDropIndicatorLine(tree(), zuq::ui::Position{20, 250});
+    EXPECT_EQ(pixelAt(tree(), onTop), topBefore);
+    EXPECT_EQ(pixelAt(tree(), onLine), before);
+}
+
+TEST_F(TreeInputTest, F2WithoutACaretStartsNoEdit)
+{
+    TreeView_SelectItem(tree(), nullptr);
+    pressKey(VK_F2);
+    EXPECT_FALSE(editing());
+    // The same key with a caret does start one.
+    control().selectNode(root.child(0), false, false, false);
+    pressKey(VK_F2);
+    EXPECT_TRUE(waitFor([&] { return editing(); }));
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(waitFor([&] { return !editing(); }));
 }
 
 TEST_F(TreeInputTest, F2OnThePlaceholderStartsNoEdit)

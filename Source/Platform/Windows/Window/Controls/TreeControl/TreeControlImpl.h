@@ -147,6 +147,7 @@ public:
 
     // Items and nodes.
     HTREEITEM hItemFind(Node const& node, WindowHandle const& handle) const;
+    // The node's item when it is `item` or lies below it; null otherwise.
     HTREEITEM hItemFindInSubTree(HTREEITEM item, Node const& node, WindowHandle const& handle) const;
     HTREEITEM findTreeItemFromNode(Node const& node, TreeControlData const& data);
     static std::size_t iItemDepth(HTREEITEM item, WindowHandle const& handle);

@@ -177,10 +177,11 @@ HTREEITEM TreeControlImpl::hItemFind(Node const& node, WindowHandle const& handl
 HTREEITEM TreeControlImpl::hItemFindInSubTree(HTREEITEM item, Node const& node,
                                               WindowHandle const& handle) const
 {
+    // The subtree holds the item itself, then its descendants.
     HTREEITEM const found = hItemFind(node, handle);
     if (found == nullptr || item == nullptr)
         return nullptr;
-    return isWithin(handle.get(), parentItem(handle.get(), found), item) ? found : nullptr;
+    return isWithin(handle.get(), found, item) ? found : nullptr;
 }
 
 HTREEITEM TreeControlImpl::findTreeItemFromNode(Node const& node, TreeControlData const& data)

@@ -74,12 +74,13 @@ inline UINT itemState(HWND hwnd, HTREEITEM item, UINT mask)
     return static_cast<UINT>(SendMessageW(hwnd, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), mask));
 }
 
-// Sets the item's image and selected image to one index of the normal list.
+// The item's state image: its check box (StateImage).
 inline UINT stateImageIndex(HWND hwnd, HTREEITEM item)
 {
     return (itemState(hwnd, item, stateImageMask) & stateImageMask) >> stateImageShift;
 }
 
+// Sets the item's image and selected image to one index of the normal list.
 inline void setItemImage(HWND hwnd, HTREEITEM item, int index)
 {
     TVITEMW record{};
