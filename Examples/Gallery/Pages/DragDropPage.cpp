@@ -159,7 +159,7 @@ bool dropRows(PageState& state, zuq::ui::ListViewTransferData const& data, Posit
     std::vector<std::size_t> shown;
     for (std::size_t position = 0; position < state.rows.size(); ++position)
         shown.push_back(control->getUnsortedItemIndexFromSorted(position));
-    std::size_t const anchor = shown[insert->first];
+    std::size_t const anchor = insert->first;
     if (action == DropAction::move && data.rows.contains(anchor))
         return false;
     std::vector<std::size_t> moved;

@@ -51,8 +51,8 @@ public:
     using ItemsCompareFunction = std::function<int(std::size_t, std::size_t, std::size_t)>;
 
     // Where a drop at `position` (client pixels; the cursor when empty)
-    // would insert: a list position (not an unsorted row) and whether after
-    // it. Empty over no row.
+    // would insert: the unsorted row shown there and whether after it.
+    // Empty over no row.
     virtual std::optional<std::pair<std::size_t, bool>>
     getDropInsertRow(std::optional<Position> const& position) = 0;
     // Items and view.

@@ -42,8 +42,10 @@ TEST_F(DragListTest, TheDropLineStandsAtTheNearerEdgeOfTheRowAndGoesOverEmptySpa
         int const lineY = c.after ? second.bottom : second.top;
         EXPECT_TRUE(waitFor([&] { return pixelAt(listHwnd(), {60, lineY}) == s_lineColour; })) << c.y;
     }
+    // The control names the row by its unsorted index: position 2 of the
+    // sorted list shows "c", row 3.
     EXPECT_EQ(control().getDropInsertRow(zuq::ui::Position{40, middle + 1}),
-              (std::optional<std::pair<std::size_t, bool>>{{2, true}}));
+              (std::optional<std::pair<std::size_t, bool>>{{3, true}}));
     RECT const last = rowRect(5);
     zuq::ui::Position const below{40, last.bottom + 20};
     EXPECT_FALSE(ListControlImpl::getDropInsertRow(listHwnd(), below));

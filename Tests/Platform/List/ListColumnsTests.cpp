@@ -169,6 +169,51 @@ TEST_F(ListTest, ColumnOrderMustBeAPermutation)
     EXPECT_TRUE(list().getHeader()->isUsingOriginalColumnLayout());
 }
 
+TEST_F(ListTest, ALongColumnNameIsReadCut)
+{
+    makeList(2, 1);
+    std::wstring longName(150, L'n');
+    HDITEMW item{};
+    item.mask = HDI_TEXT;
+    item.pszText = longName.data();
+    ASSERT_TRUE(SendMessageW(headerHwnd(), HDM_SETITEMW, 1, reinterpret_cast<LPARAM>(&item)));
+    auto const names = list().getHeader()->getColumnNamesFromControl();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "C0");
+    // 99 characters are offered, the terminating zero among them.
+    EXPECT_EQ(names[1], std::string(98, 'n'));
+}
+
+TEST_F(ListTest, AHiddenColumnsDividerShowsNoResizeCursor)
+{
+    makeList(3, 2);
+    list().hideColumn(1);
+    RECT first{};
+    Header_GetItemRect(headerHwnd(), 0, &first);
+    int const y = (first.top + first.bottom) / 2;
+    // Where the header's own hit test names the hidden column.
+    std::optional<int> hiddenX;
+    for (int x = first.left; x < first.right + 20 && !hiddenX; ++x)
+    {
+        HDHITTESTINFO hit{};
+        hit.pt = POINT{x, y};
+        if (SendMessageW(headerHwnd(), HDM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)) == 1)
+            hiddenX = x;
+    }
+    if (!hiddenX)
+        GTEST_SKIP() << "the header's hit test names no point of a column of width 0";
+    HCURSOR const arrow = LoadCursorW(nullptr, IDC_ARROW);
+    moveMouse(headerHwnd(), POINT{(first.left + first.right) / 2, y});
+    ASSERT_TRUE(waitFor([&] { return GetCursor() == arrow; }));
+    moveMouse(headerHwnd(), POINT{*hiddenX, y});
+    pumpMessages();
+    EXPECT_EQ(GetCursor(), arrow) << "over the hidden column";
+    list().showColumn(1);
+    moveMouse(headerHwnd(), POINT{(first.left + first.right) / 2, y});
+    moveMouse(headerHwnd(), POINT{first.right, y});
+    EXPECT_TRUE(waitFor([&] { return GetCursor() != arrow; })) << "a shown column's divider can be dragged";
+}
+
 TEST_F(ListTest, DraggingAColumnChangesTheOrder)
 {
     makeList(3, 2);

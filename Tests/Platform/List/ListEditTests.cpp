@@ -322,6 +322,59 @@ TEST_F(ListEditTest, TypingWidensTheEditBoxUpToTheListsRightEdge)
     ASSERT_TRUE(waitForEnds(1));
 }
 
+TEST_F(ListEditTest, F2EditsTheActiveCellOnlyWithOneRowSelected)
+{
+    makeEditableList(3, 3);
+    control().selectItems({0, 1}, true, false);
+    control().setActiveColumn(2);
+    ASSERT_TRUE(focusWindow(listHwnd()));
+    pressKey(VK_F2);
+    pumpMessages();
+    EXPECT_EQ(editor(), nullptr) << "two rows selected";
+    EXPECT_TRUE(begins.empty());
+    editByKey(1, 2);
+    ASSERT_EQ(begins.size(), 1u);
+    EXPECT_EQ(begins[0], std::vector<std::size_t>{1});
+    EXPECT_EQ(editer().getEditedColumn(), 2);
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForEnds(1));
+}
+
+TEST_F(ListEditTest, AnEmptiedEditBoxKeepsRoomForTheCaret)
+{
+    cells = {{"Apricot"}};
+    makeEditableList(1, 1);
+    editByKey(0, 0);
+    // The whole text is selected at the start: one key empties the box.
+    pressKey(VK_DELETE);
+    ASSERT_TRUE(waitFor([&] { return GetWindowTextLengthW(editor()) == 0; }));
+    pumpMessages();
+    RECT const emptied = windowRectIn(listHwnd(), editor());
+    EXPECT_GE(emptied.right - emptied.left, 15) << "as wide as an empty text and its margin";
+    typeText(L"Fig");
+    ASSERT_TRUE(waitFor([&] { return GetWindowTextLengthW(editor()) == 3; }));
+    pressKey(VK_RETURN);
+    ASSERT_TRUE(waitForEnds(1));
+    EXPECT_TRUE(ends[0].accepted);
+    EXPECT_EQ(ends[0].text, "Fig");
+}
+
+TEST_F(ListEditTest, TheEditorStaysOverItsCellWhenMovedFromOutside)
+{
+    cells = {{"a", "b"}, {"c", "d"}};
+    makeEditableList(2, 2);
+    control().setColumnWidthInPixels(0, 120);
+    editByKey(1, 1);
+    RECT const placed = windowRectIn(listHwnd(), editor());
+    MoveWindow(editor(), 2, 2, placed.right - placed.left, placed.bottom - placed.top, TRUE);
+    pumpMessages();
+    RECT const after = windowRectIn(listHwnd(), editor());
+    EXPECT_EQ(after.left, placed.left);
+    EXPECT_EQ(after.top, placed.top);
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForEnds(1));
+}
+
 TEST_F(ListEditTest, AComboColumnOpensOnAClickAndChoosingAnEntryAccepts)
 {
     entries = {"red", "green", "blue"};

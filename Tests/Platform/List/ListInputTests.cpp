@@ -1,5 +1,7 @@
 #include "ListFixture.h"
 
+#include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
+#include "Ui/Factory/WindowInterfaceFactory.h"
 #include "Ui/Window/LabelEditState.h"
 
 namespace zuq::test
@@ -46,6 +48,17 @@ TEST_F(ListTest, DoubleClickNamesTheUnsortedCell)
     EXPECT_EQ(clicked->row, 0u);
     EXPECT_EQ(clicked->column, 1u);
     list().itemDoubleClickedEvent.clear();
+}
+
+TEST_F(ListTest, ADetachedListHasNoHeaderHandleAndNoLabelEditStyle)
+{
+    auto detached = std::make_shared<zuq::ui::ListControl>();
+    detached->setInterface(zuq::ui::details::WindowInterfaceFactory::getCurrent()->pWindowInterface(
+        zuq::ui::WindowClass::listControl));
+    expectAssert("Not attached to a list control.", 2);
+    EXPECT_EQ(detached->listInterface()->headerWindowHandle(), nullptr);
+    EXPECT_FALSE(zuq::platform::windows::ListControlImpl::boLabelEditFlagSetOnWindow(
+        zuq::platform::windows::WindowHandle()));
 }
 
 TEST_F(ListTest, ContextMenuPlacesAndNamesTheCell)

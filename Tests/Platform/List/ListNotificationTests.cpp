@@ -166,4 +166,57 @@ TEST_F(ListTest, CodeSelectionsReportNoColumn)
     list().itemSelectedEvent.clear();
 }
 
+TEST_F(ListTest, ARangeOfRowsIsReportedOnlyWhenJustSelected)
+{
+    cells = {{"b"}, {"a"}, {"c"}};
+    makeList(1, 3, 0, true);
+    control().performSort(0);
+    std::vector<ItemInfo> selected;
+    list().itemSelectedEvent.add([&](auto&, ItemInfo const& info) { selected.push_back(info); });
+    NMLVODSTATECHANGE change{};
+    change.hdr = {listHwnd(), 0, static_cast<UINT>(LVN_ODSTATECHANGED)};
+    change.iFrom = 1;
+    change.iTo = 3;
+    change.uNewState = LVIS_SELECTED | LVIS_FOCUSED;
+    EXPECT_EQ(Processor::processNotification(parentHwnd(), change.hdr),
+              (Processor::Answer{true, LRESULT{0}}));
+    EXPECT_TRUE(selected.empty()) << "only a change to exactly the selected state is reported";
+    change.uNewState = LVIS_SELECTED;
+    EXPECT_EQ(Processor::processNotification(parentHwnd(), change.hdr),
+              (Processor::Answer{true, LRESULT{0}}));
+    ASSERT_EQ(selected.size(), 3u);
+    EXPECT_EQ(selected[0].row, 0u) << "position 1 holds the unsorted row 0 (b)";
+    EXPECT_EQ(selected[1].row, 2u);
+    EXPECT_FALSE(selected[1].emptyRecord);
+    EXPECT_TRUE(selected[2].emptyRecord) << "the last position is the empty record";
+    EXPECT_FALSE(selected[0].columnKnown);
+    list().itemSelectedEvent.clear();
+}
+
+TEST_F(ListTest, ALinkClickReachesTheNewestHandlerWithItsColumn)
+{
+    makeList(3, 2);
+    std::vector<int> older;
+    std::vector<int> newer;
+    list().linkClickEvent.add([&](auto&, int column) { older.push_back(column); });
+    list().linkClickEvent.add([&](auto&, int column) { newer.push_back(column); });
+    NMLVLINK link{};
+    link.hdr = {listHwnd(), 0, static_cast<UINT>(LVN_LINKCLICK)};
+    link.iItem = 1;
+    link.iSubItem = 2;
+    EXPECT_EQ(Processor::processNotification(parentHwnd(), link.hdr),
+              (Processor::Answer{true, std::nullopt}));
+    EXPECT_EQ(newer, std::vector<int>{2});
+    EXPECT_TRUE(older.empty());
+    HWND other = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT, 0, 0, 100, 100, parentHwnd(),
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+    link.hdr.hwndFrom = other;
+    expectAssert("List control not attached to window.");
+    EXPECT_EQ(Processor::processNotification(parentHwnd(), link.hdr),
+              (Processor::Answer{true, std::nullopt}));
+    EXPECT_EQ(newer.size(), 1u);
+    DestroyWindow(other);
+    list().linkClickEvent.clear();
+}
+
 } // namespace zuq::test

@@ -91,7 +91,10 @@ public:
     std::optional<std::pair<std::size_t, bool>>
     getDropInsertRow(std::optional<zuq::ui::Position> const& position) override
     {
-        return ListControlImpl::getDropInsertRow(this->hwnd(), position);
+        auto drop = ListControlImpl::getDropInsertRow(this->hwnd(), position);
+        if (drop)
+            drop->first = ListControlImpl::getUnsortedItemIndexFromSorted(drop->first, record());
+        return drop;
     }
     std::optional<std::pair<std::size_t, std::size_t>> getItemUnderCursor() override;
     void setViewType(ViewType type) override { ListControlImpl::setViewType(type, record()); }

@@ -299,12 +299,16 @@ void ListControlImpl::setGridLines(bool on, ListControlData const& data)
 
 std::unique_ptr<zuq::ui::WindowHandle> ListControlImpl::headerWindowHandle(WindowHandle const& handle)
 {
+    if (!assert::check(handle.isValid(), "Not attached to a list control."))
+        return nullptr;
     return std::make_unique<WindowHandle>(
         reinterpret_cast<HWND>(SendMessageW(handle.get(), LVM_GETHEADER, 0, 0)));
 }
 
 bool ListControlImpl::boLabelEditFlagSetOnWindow(WindowHandle const& handle)
 {
+    if (!assert::check(handle.isValid(), "Not attached to a list control."))
+        return false;
     return (GetWindowLongPtrW(handle.get(), GWL_STYLE) & LVS_EDITLABELS) != 0;
 }
 

@@ -154,8 +154,10 @@ void ListControlLabelEditer::onEditorChanged()
 {
     wchar_t text[widthTextRoom + 1] = {};
     GetWindowTextW(m_editor, text, widthTextRoom + 1);
+    // An emptied box is as wide as its cue; without a cue (the rows held one
+    // text) as wide as an empty text, so that it never shrinks to nothing.
     int const width =
-        text[0] == L'\0'
+        text[0] == L'\0' && m_textsDiffer
             ? m_cueWidth
             : static_cast<int>(SendMessageW(m_list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text))) +
                   labeledit::textMargin;
