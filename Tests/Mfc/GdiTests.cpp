@@ -3,6 +3,7 @@
 
 #include "Mfc/Gdi/Dc.h"
 #include "Mfc/Gdi/GdiObject.h"
+#include "Mfc/Gdi/ScreenDc.h"
 #include "Mfc/Window/Wnd.h"
 
 namespace zuq::test
@@ -96,6 +97,19 @@ TEST_F(GdiWrappers, ClientDcOfAWindowIsReleasedWithTheObject)
     EXPECT_GT(dc.GetTextExtent(L"Zuq").cx, 0);
     CRect box(0, 0, 200, 0);
     EXPECT_EQ(dc.DrawText(L"Zuq", &box, DT_CALCRECT | DT_SINGLELINE), metrics.tmHeight);
+}
+
+TEST_F(GdiWrappers, ScreenDcIsReleasedWithTheObjectAndGivesTheScreenDpi)
+{
+    HDC held = nullptr;
+    {
+        zuq::mfc::ScreenDc const screen;
+        held = screen.GetSafeHdc();
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(GetDeviceCaps(held, TECHNOLOGY), DT_RASDISPLAY);
+        EXPECT_EQ(zuq::mfc::screenDpi(), GetDeviceCaps(held, LOGPIXELSX));
+    }
+    EXPECT_EQ(ReleaseDC(nullptr, held), 0) << "the object released its DC already";
 }
 
 TEST(GdiGeometry, RectanglesFollowGdiEdges)

@@ -26,7 +26,6 @@ public:
     // The item's text; empty for an index out of range.
     std::wstring GetLBText(int index) const;
     int FindStringExact(int startAfter, std::wstring_view text) const;
-    int SelectString(int startAfter, std::wstring_view text);
     void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, show); }
     BOOL GetDroppedState() const { return SendMessage(CB_GETDROPPEDSTATE) != 0; }
 

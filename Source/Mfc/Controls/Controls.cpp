@@ -11,13 +11,6 @@ BOOL CEdit::Create(DWORD style, RECT const& rect, CWnd* parent, UINT id)
     return CWnd::Create(WC_EDITW, L"", style, rect, parent, id);
 }
 
-void CEdit::SetSel(int start, int end, BOOL noScroll)
-{
-    SendMessage(EM_SETSEL, static_cast<WPARAM>(start), end);
-    if (noScroll == FALSE)
-        SendMessage(EM_SCROLLCARET);
-}
-
 BOOL CComboBox::Create(DWORD style, RECT const& rect, CWnd* parent, UINT id)
 {
     return CWnd::Create(WC_COMBOBOXW, L"", style, rect, parent, id);
@@ -45,13 +38,6 @@ int CComboBox::FindStringExact(int startAfter, std::wstring_view text) const
 {
     std::wstring const copy(text);
     return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter),
-                                        reinterpret_cast<LPARAM>(copy.c_str())));
-}
-
-int CComboBox::SelectString(int startAfter, std::wstring_view text)
-{
-    std::wstring const copy(text);
-    return static_cast<int>(SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(startAfter),
                                         reinterpret_cast<LPARAM>(copy.c_str())));
 }
 

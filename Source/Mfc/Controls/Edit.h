@@ -8,7 +8,4 @@ class ZUQ_MFC_API CEdit : public CWnd
 {
 public:
     BOOL Create(DWORD style, RECT const& rect, CWnd* parent, UINT id);
-
-    // Characters, from `start` to before `end`; (0, -1) selects all.
-    void SetSel(int start, int end, BOOL noScroll = FALSE);
 };

@@ -130,7 +130,10 @@ void CMFCToolTipCtrl::OnFillBackground(CDC* dc, CRect rect)
 {
     COLORREF const top = pickColour(m_Params.m_clrFill, GetGlobalData()->clrInfoBk);
     if (m_Params.m_clrFillGradient == CLR_DEFAULT || rect.Height() <= 1)
-        return dc->FillSolidRect(rect, top);
+    {
+        dc->FillSolidRect(rect, top);
+        return;
+    }
     COLORREF const bottom = m_Params.m_clrFillGradient;
     int const span = rect.Height() - 1;
     auto const blend = [span](int from, int to, int line) { return from + (to - from) * line / span; };

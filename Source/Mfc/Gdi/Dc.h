@@ -80,6 +80,8 @@ class ZUQ_MFC_API CClientDC : public CDC
 public:
     // Throws std::runtime_error when the window gives no DC.
     explicit CClientDC(CWnd* window);
+    CClientDC(CClientDC const&) = delete;
+    CClientDC& operator=(CClientDC const&) = delete;
     ~CClientDC() override;
 
 private:
@@ -94,6 +96,8 @@ public:
 
     // Throws std::runtime_error when painting cannot begin.
     explicit CPaintDC(CWnd* window);
+    CPaintDC(CPaintDC const&) = delete;
+    CPaintDC& operator=(CPaintDC const&) = delete;
     ~CPaintDC() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "Mfc/PropertyGrid/ColourPalettePopup.h"
 
 #include "Mfc/Gdi/Dc.h"
+#include "Mfc/Gdi/ScreenDc.h"
 #include "Mfc/Support/WindowClass.h"
 #include "Mfc/VisualManager/GlobalData.h"
 
@@ -19,14 +20,6 @@ constexpr int s_cellSize = 18;
 constexpr int s_gap = 3;
 constexpr int s_buttonHeight = 22;
 constexpr int s_baseDpi = 96;
-
-int screenDpi()
-{
-    HDC const screen = GetDC(nullptr);
-    int const dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : s_baseDpi;
-}
 
 // Five shades of eight hues, and a grey row.
 constexpr std::array<COLORREF, 40> s_colours = {
@@ -53,7 +46,7 @@ BOOL ColourPalettePopup::open(CWnd* owner, CRect const& anchor, COLORREF current
     m_otherLabel = otherLabel;
     m_choice = std::move(choice);
     m_closing = false;
-    int const dpi = screenDpi();
+    int const dpi = zuq::mfc::screenDpi();
     m_cellSize = MulDiv(s_cellSize, dpi, s_baseDpi);
     m_gap = MulDiv(s_gap, dpi, s_baseDpi);
     m_buttonHeight = MulDiv(s_buttonHeight, dpi, s_baseDpi);

@@ -180,7 +180,10 @@ void CMFCPropertyGridColorProperty::chooseColour(COLORREF colour)
 {
     m_bButtonIsDown = FALSE;
     if (colour == m_Color)
-        return Redraw();
+    {
+        Redraw();
+        return;
+    }
     SetColor(colour);
     if (m_pWndInPlace != nullptr)
         ::SetFocus(m_pWndInPlace->m_hWnd);

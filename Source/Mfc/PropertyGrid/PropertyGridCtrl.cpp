@@ -62,11 +62,6 @@ UINT CMFCPropertyGridCtrl::getPropertyChangedMessage()
     return s_message;
 }
 
-wchar_t const* CMFCPropertyGridCtrl::getWindowClassName()
-{
-    return s_className;
-}
-
 BOOL CMFCPropertyGridCtrl::Create(DWORD style, RECT const& rect, CWnd* parent, UINT id)
 {
     zuq::mfc::registerLayerClass(s_className, CS_DBLCLKS);
@@ -225,7 +220,10 @@ void CMFCPropertyGridCtrl::SetCurSel(CMFCPropertyGridProperty* property, BOOL re
         if (property != nullptr && newAlive.expired())
             return;
         if (oldAlive.expired() || m_pSel != old)
-            return SetCurSel(property, redraw);
+        {
+            SetCurSel(property, redraw);
+            return;
+        }
         old->m_rectButton = CRect();
         old->Redraw();
     }

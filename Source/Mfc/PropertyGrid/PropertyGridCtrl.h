@@ -33,6 +33,8 @@ class ZUQ_MFC_API CMFCPropertyGridCtrl : public CWnd
 
 public:
     CMFCPropertyGridCtrl();
+    CMFCPropertyGridCtrl(CMFCPropertyGridCtrl const&) = delete;
+    CMFCPropertyGridCtrl& operator=(CMFCPropertyGridCtrl const&) = delete;
     ~CMFCPropertyGridCtrl() override;
 
     // Expires with the grid: a change handler may delete the grid itself.
@@ -40,8 +42,6 @@ public:
 
     // The message sent to the parent when the user changed a row's value.
     static UINT getPropertyChangedMessage();
-    // The class of the grid's window ("Afx:PropList:" and more).
-    static wchar_t const* getWindowClassName();
 
     // Creates the window as a child of `parent`; Init runs inside.
     virtual BOOL Create(DWORD style, RECT const& rect, CWnd* parent, UINT id);
@@ -87,9 +87,6 @@ public:
     void SetLeftColumnWidth(int width);
     // The bold form of the grid's font.
     CFont& GetBoldFont() { return m_fontBold; }
-    // Colours; (COLORREF)-1 is the system's colour.
-    void SetCustomColors(COLORREF background, COLORREF text, COLORREF groupBackground, COLORREF groupText,
-                         COLORREF descriptionBackground, COLORREF descriptionText, COLORREF line);
 
     // Opens the row's editor (the click point, when given, goes to it).
     virtual BOOL EditItem(CMFCPropertyGridProperty* property, LPPOINT click = nullptr);
@@ -127,6 +124,8 @@ protected:
     // divider and the line below it), in the DC's pen.
     void drawRowGutter(CDC* dc, CMFCPropertyGridProperty const& property) const;
     void drawRowLines(CDC* dc, CMFCPropertyGridProperty const& property) const;
+    // One row in view: gutter, expand box, name, value and button, lines.
+    void drawRow(CDC* dc, CMFCPropertyGridProperty* property) const;
     // The pen colour of the grid's lines.
     COLORREF lineColour() const;
 
@@ -191,7 +190,6 @@ protected:
     BOOL m_bVSDotNetLook = FALSE;
     BOOL m_bMarkModifiedProperties = FALSE;
     BOOL m_bGroupNameFullWidth = TRUE;
-    BOOL m_bControlBarColors = FALSE;
     BOOL m_bAlwaysShowUserTT = TRUE;
     BOOL m_bTracking = FALSE;
     BOOL m_bTrackingDescr = FALSE;
@@ -223,6 +221,8 @@ private:
     void destroyRetiredEditors();
     void hookEditor(CWnd* editor);
     bool isEditorWindow(HWND hwnd) const;
+    // A key pressed in the selected row's open editor: whether it was used.
+    BOOL translateEditorKey(WPARAM key, bool alt);
     void onEditorFocusLost(HWND newFocus);
     LRESULT answerDialogCode(MSG const* message, bool fromEditor) const;
     void detachFromGrid(CMFCPropertyGridProperty* property);

@@ -28,10 +28,14 @@ BOOL CMFCPropertyGridCtrl::PreTranslateMessage(MSG* message)
         return message->wParam == VK_RETURN || message->wParam == VK_ESCAPE;
     if (!key)
         return FALSE;
+    return translateEditorKey(message->wParam, message->message == WM_SYSKEYDOWN);
+}
+
+BOOL CMFCPropertyGridCtrl::translateEditorKey(WPARAM key, bool alt)
+{
     CComboBox* const combo = m_pSel->m_pWndCombo;
     bool const dropped = combo != nullptr && combo->GetDroppedState();
-    bool const alt = message->message == WM_SYSKEYDOWN;
-    switch (message->wParam)
+    switch (key)
     {
     // An open list takes Enter and Escape itself, to choose or close.
     case VK_RETURN: return dropped ? FALSE : (EndEditItem(TRUE), TRUE);

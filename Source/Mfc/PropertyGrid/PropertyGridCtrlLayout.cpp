@@ -142,7 +142,9 @@ void CMFCPropertyGridCtrl::collectDisplayed(CMFCPropertyGridProperty* property, 
     m_displayed.push_back(property);
     ++index;
     bool const showChildren = property->m_bExpanded && (property->m_bGroup || property->m_bIsValueList);
-    if (showChildren && !(m_bAlphabeticMode && property->m_bGroup && !property->m_bIsValueList))
+    // Alphabetic mode lists a plain group's rows by themselves.
+    bool const plainGroup = property->m_bGroup && !property->m_bIsValueList;
+    if (showChildren && !(m_bAlphabeticMode && plainGroup))
         for (CMFCPropertyGridProperty* item : property->m_lstSubItems)
             collectDisplayed(item, index);
 }

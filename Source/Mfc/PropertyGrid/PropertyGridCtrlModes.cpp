@@ -67,24 +67,6 @@ void CMFCPropertyGridCtrl::SetLeftColumnWidth(int width)
     invalidateLayout();
 }
 
-void CMFCPropertyGridCtrl::SetCustomColors(COLORREF background, COLORREF text, COLORREF groupBackground,
-                                           COLORREF groupText, COLORREF descriptionBackground,
-                                           COLORREF descriptionText, COLORREF line)
-{
-    m_clrBackground = background;
-    m_clrText = text;
-    m_clrGroupBackground = groupBackground;
-    m_clrGroupText = groupText;
-    m_clrDescriptionBackground = descriptionBackground;
-    m_clrDescriptionText = descriptionText;
-    m_clrLine = line;
-    m_brBackground.DeleteObject();
-    if (background != static_cast<COLORREF>(-1))
-        m_brBackground.CreateSolidBrush(background);
-    if (m_hWnd != nullptr)
-        Invalidate(FALSE);
-}
-
 void CMFCPropertyGridCtrl::ExpandAll(BOOL expand)
 {
     std::vector<CMFCPropertyGridProperty*> pending(m_lstProps.begin(), m_lstProps.end());

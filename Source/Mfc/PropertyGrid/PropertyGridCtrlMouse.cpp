@@ -19,12 +19,16 @@ void CMFCPropertyGridCtrl::OnLButtonDown(UINT, CPoint point)
         ::SetFocus(m_hWnd);
     ensureLayout();
     if (m_bDescriptionArea && std::abs(point.y - m_rectList.bottom) <= s_dividerGrip)
-        return TrackDescr(point.y);
+    {
+        TrackDescr(point.y);
+        return;
+    }
     if (point.y >= m_rectList.top && point.y < m_rectList.bottom &&
         std::abs(point.x - (m_rectList.left + m_nLeftColumnWidth)) <= s_dividerGrip)
     {
         EndEditItem(TRUE);
-        return TrackHeader(point.x);
+        TrackHeader(point.x);
+        return;
     }
     CMFCPropertyGridProperty::ClickArea area = CMFCPropertyGridProperty::ClickName;
     CMFCPropertyGridProperty* const hit = HitTest(point, &area);

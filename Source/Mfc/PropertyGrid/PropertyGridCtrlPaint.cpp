@@ -24,7 +24,7 @@ COLORREF CMFCPropertyGridCtrl::lineColour() const
         return m_clrLine;
     if (m_bVSDotNetLook && m_clrGray != static_cast<COLORREF>(-1))
         return m_clrGray;
-    return GetSysColor(m_bControlBarColors ? COLOR_3DSHADOW : COLOR_BTNSHADOW);
+    return GetSysColor(COLOR_BTNSHADOW);
 }
 
 void CMFCPropertyGridCtrl::paint()
@@ -109,7 +109,8 @@ void CMFCPropertyGridCtrl::drawRowGutter(CDC* dc, CMFCPropertyGridProperty const
 void CMFCPropertyGridCtrl::drawRowLines(CDC* dc, CMFCPropertyGridProperty const& property) const
 {
     CRect const& rect = property.m_Rect;
-    if (!(property.m_bGroup && !property.m_bIsValueList) && property.HasValueField())
+    bool const plainGroup = property.m_bGroup && !property.m_bIsValueList;
+    if (!plainGroup && property.HasValueField())
     {
         int const xCentre = m_rectList.left + m_nLeftColumnWidth;
         POINT const divider[2] = {{xCentre, rect.top}, {xCentre, rect.bottom}};
@@ -121,55 +122,59 @@ void CMFCPropertyGridCtrl::drawRowLines(CDC* dc, CMFCPropertyGridProperty const&
 
 BOOL CMFCPropertyGridCtrl::OnDrawProperty(CDC* dc, CMFCPropertyGridProperty* property) const
 {
-    CRect const rect = property->m_Rect;
+    CRect const& rect = property->m_Rect;
     if (!rect.IsRectEmpty())
     {
         if (rect.top >= m_rectList.bottom)
             return FALSE;
         if (rect.bottom > m_rectList.top)
-        {
-            int const xCentre = m_rectList.left + m_nLeftColumnWidth;
-            bool const plainGroup = property->m_bGroup && !property->m_bIsValueList;
-            drawRowGutter(dc, *property);
-            if (plainGroup)
-                dc->FillSolidRect(&rect, orSystem(m_clrGroupBackground, COLOR_3DFACE));
-            CRect name = rect;
-            if (!plainGroup && property->HasValueField())
-                name.right = xCentre;
-            if (property->GetSubItemsCount() > 0)
-            {
-                CRect box(name.left, name.top, name.left + m_nRowHeight, name.bottom);
-                {
-                    ClipScope const clip(*dc, box);
-                    property->OnDrawExpandBox(dc, box);
-                }
-                name.left = box.right;
-            }
-            if (!name.IsRectEmpty())
-            {
-                ClipScope const clip(*dc, name);
-                HGDIOBJ const oldFont =
-                    plainGroup ? dc->SelectObject(const_cast<CFont&>(m_fontBold).GetSafeHandle()) : nullptr;
-                property->OnDrawName(dc, name);
-                if (oldFont != nullptr)
-                    dc->SelectObject(oldFont);
-            }
-            if (!plainGroup && property->HasValueField())
-            {
-                CRect const value(xCentre + 1, rect.top, rect.right, rect.bottom);
-                ClipScope const clip(*dc, value);
-                property->OnDrawValue(dc, value);
-                if (!property->m_rectButton.IsRectEmpty())
-                    property->OnDrawButton(dc, property->m_rectButton);
-            }
-            drawRowLines(dc, *property);
-        }
+            drawRow(dc, property);
     }
     if (property->m_bExpanded || m_bAlphabeticMode)
         for (CMFCPropertyGridProperty* item : property->m_lstSubItems)
             if (!OnDrawProperty(dc, item))
                 return FALSE;
     return TRUE;
+}
+
+void CMFCPropertyGridCtrl::drawRow(CDC* dc, CMFCPropertyGridProperty* property) const
+{
+    CRect const rect = property->m_Rect;
+    int const xCentre = m_rectList.left + m_nLeftColumnWidth;
+    bool const plainGroup = property->m_bGroup && !property->m_bIsValueList;
+    drawRowGutter(dc, *property);
+    if (plainGroup)
+        dc->FillSolidRect(&rect, orSystem(m_clrGroupBackground, COLOR_3DFACE));
+    CRect name = rect;
+    if (!plainGroup && property->HasValueField())
+        name.right = xCentre;
+    if (property->GetSubItemsCount() > 0)
+    {
+        CRect box(name.left, name.top, name.left + m_nRowHeight, name.bottom);
+        {
+            ClipScope const clip(*dc, box);
+            property->OnDrawExpandBox(dc, box);
+        }
+        name.left = box.right;
+    }
+    if (!name.IsRectEmpty())
+    {
+        ClipScope const clip(*dc, name);
+        HGDIOBJ const oldFont =
+            plainGroup ? dc->SelectObject(const_cast<CFont&>(m_fontBold).GetSafeHandle()) : nullptr;
+        property->OnDrawName(dc, name);
+        if (oldFont != nullptr)
+            dc->SelectObject(oldFont);
+    }
+    if (!plainGroup && property->HasValueField())
+    {
+        CRect const value(xCentre + 1, rect.top, rect.right, rect.bottom);
+        ClipScope const clip(*dc, value);
+        property->OnDrawValue(dc, value);
+        if (!property->m_rectButton.IsRectEmpty())
+            property->OnDrawButton(dc, property->m_rectButton);
+    }
+    drawRowLines(dc, *property);
 }
 
 void CMFCPropertyGridCtrl::OnDrawDescription(CDC* dc, CRect rect)

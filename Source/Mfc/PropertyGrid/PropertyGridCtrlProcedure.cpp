@@ -197,7 +197,10 @@ void CMFCPropertyGridCtrl::TrackToolTip(CPoint point)
         m_tipInValue = inValue;
     }
     if (row == nullptr || row->m_bInPlaceEdit)
-        return m_IPToolTip.Deactivate();
+    {
+        m_IPToolTip.Deactivate();
+        return;
+    }
     int const xCentre = m_rectList.left + m_nLeftColumnWidth;
     CRect cell = row->m_Rect;
     std::wstring text;
@@ -214,7 +217,10 @@ void CMFCPropertyGridCtrl::TrackToolTip(CPoint point)
             cell.left += m_nRowHeight;
     }
     if (text.empty())
-        return m_IPToolTip.Deactivate();
+    {
+        m_IPToolTip.Deactivate();
+        return;
+    }
     MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(&cell), 2);
     if (m_IPToolTip.GetLastRect() == cell && m_IPToolTip.getText() == text)
         return;

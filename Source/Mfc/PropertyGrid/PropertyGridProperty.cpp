@@ -5,20 +5,20 @@
 #include "Mfc/PropertyGrid/PropertyGridCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
-CMFCPropertyGridProperty::CMFCPropertyGridProperty(std::wstring const& groupName, DWORD_PTR data,
-                                                   BOOL isValueList)
-    : m_strName(groupName)
+CMFCPropertyGridProperty::CMFCPropertyGridProperty(std::wstring groupName, DWORD_PTR data, BOOL isValueList)
+    : m_strName(std::move(groupName))
     , m_dwData(data)
     , m_bGroup(TRUE)
     , m_bIsValueList(isValueList)
 {
 }
 
-CMFCPropertyGridProperty::CMFCPropertyGridProperty(std::wstring const& name, COleVariant const& value,
-                                                   std::wstring const& description, DWORD_PTR data)
-    : m_strName(name)
-    , m_strDescr(description)
+CMFCPropertyGridProperty::CMFCPropertyGridProperty(std::wstring name, COleVariant const& value,
+                                                   std::wstring description, DWORD_PTR data)
+    : m_strName(std::move(name))
+    , m_strDescr(std::move(description))
     , m_varValue(value)
     , m_varValueOrig(value)
     , m_dwData(data)

@@ -45,10 +45,9 @@ public:
 
     // A group; a value list is a group that shows a value (its sub-items'
     // values joined by the list separator).
-    explicit CMFCPropertyGridProperty(std::wstring const& groupName, DWORD_PTR data = 0,
-                                      BOOL isValueList = FALSE);
-    CMFCPropertyGridProperty(std::wstring const& name, COleVariant const& value,
-                             std::wstring const& description = {}, DWORD_PTR data = 0);
+    explicit CMFCPropertyGridProperty(std::wstring groupName, DWORD_PTR data = 0, BOOL isValueList = FALSE);
+    CMFCPropertyGridProperty(std::wstring name, COleVariant const& value, std::wstring description = {},
+                             DWORD_PTR data = 0);
     CMFCPropertyGridProperty(CMFCPropertyGridProperty const&) = delete;
     CMFCPropertyGridProperty& operator=(CMFCPropertyGridProperty const&) = delete;
     // Deletes the sub-items and the editors.

@@ -27,7 +27,8 @@ void CMFCPropertyGridProperty::OnDrawName(CDC* dc, CRect rect)
 {
     CMFCPropertyGridCtrl const& grid = *m_pWndList;
     COLORREF const oldText = dc->GetTextColor();
-    if (IsSelected() && !(grid.m_bVSDotNetLook && m_bGroup && !m_bIsValueList))
+    bool const plainGroup = m_bGroup && !m_bIsValueList;
+    if (IsSelected() && !(grid.m_bVSDotNetLook && plainGroup))
     {
         CRect fill = rect;
         fill.top += 1;

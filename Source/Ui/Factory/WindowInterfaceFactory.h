@@ -72,6 +72,10 @@ public:
         bool groupStyle = false;
     };
 
+    WindowInterfaceFactory() = default;
+    // One factory is current for the process: a copy would be a second.
+    WindowInterfaceFactory(WindowInterfaceFactory const&) = delete;
+    WindowInterfaceFactory& operator=(WindowInterfaceFactory const&) = delete;
     ~WindowInterfaceFactory() override;
 
     // The current factory; not owned. Null when none is current.

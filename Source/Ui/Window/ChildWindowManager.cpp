@@ -26,11 +26,6 @@ bool ChildWindowManager::boWindowAdd(std::string const& key, int id, std::shared
     return true;
 }
 
-bool ChildWindowManager::hasKey(std::string const& key) const
-{
-    return m_children.contains(key);
-}
-
 bool ChildWindowManager::boWindowRemove(Window const& child)
 {
     for (auto it = m_children.begin(); it != m_children.end(); ++it)

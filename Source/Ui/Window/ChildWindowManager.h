@@ -30,7 +30,6 @@ public:
 
     // Registers `child` under `key`; false when the key is taken.
     bool boWindowAdd(std::string const& key, int id, std::shared_ptr<Window> child);
-    bool hasKey(std::string const& key) const;
     bool hasId(int id) const { return m_ids.contains(id); }
     // Forgets `child`; false when it was not registered.
     bool boWindowRemove(Window const& child);

@@ -17,7 +17,7 @@ using Factory = details::WindowInterfaceFactory;
 // consumes the message; otherwise the interface decides (true without one).
 // A handler entry that holds no function answers false.
 template<typename Event, typename Ask, typename... Args>
-bool fireThenAsk(Window const& window, Event const& event, Ask ask, Args&&... args)
+bool fireThenAsk(Window const& window, Event const& event, Ask ask, Args&... args)
 {
     if (window.eventHandlersEnabled() && event.hasHandlers())
     {
@@ -103,11 +103,6 @@ void Window::detach(bool destroy)
 bool Window::isAttached() const
 {
     return m_interface != nullptr && m_interface->isAttached();
-}
-
-bool Window::isBeingDetached() const
-{
-    return m_interface != nullptr && m_interface->getState() == WindowInterface::detaching;
 }
 
 void Window::attachToWindow(WindowHandle const&) {}

@@ -58,7 +58,6 @@ public:
     // Detaches the interface, destroying the native window when asked.
     void detach(bool destroy);
     bool isAttached() const;
-    bool isBeingDetached() const;
     // Called once attached; a derived window sets itself up here.
     virtual void attachToWindow(WindowHandle const& handle);
     // Whether a native window of this class can carry this window.

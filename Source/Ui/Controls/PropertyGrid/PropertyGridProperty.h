@@ -32,6 +32,8 @@ public:
     PropertyGridProperty();
     // A handle owning a new row.
     explicit PropertyGridProperty(std::unique_ptr<Interface> newProperty);
+    PropertyGridProperty(PropertyGridProperty const&) = delete;
+    PropertyGridProperty& operator=(PropertyGridProperty const&) = delete;
     PropertyGridProperty(PropertyGridProperty&& other) noexcept;
     PropertyGridProperty& operator=(PropertyGridProperty&& other) noexcept;
     virtual ~PropertyGridProperty();

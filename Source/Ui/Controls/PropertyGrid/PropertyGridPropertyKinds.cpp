@@ -59,10 +59,10 @@ attr::Colour PropertyGridColourProperty::getOriginalColour() const
     return colour ? colour->getOriginalColour() : attr::Colour();
 }
 
-void PropertyGridColourProperty::setColour(attr::Colour const& value)
+void PropertyGridColourProperty::setColour(attr::Colour const& colour)
 {
-    if (auto* colour = colourInterface())
-        colour->setColour(value);
+    if (auto* row = colourInterface())
+        row->setColour(colour);
 }
 
 PropertyGridCustomButtonProperty::PropertyGridCustomButtonProperty(
