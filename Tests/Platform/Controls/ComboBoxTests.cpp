@@ -127,6 +127,7 @@ TEST_F(ComboBoxTest, SortedItemsShowSortedAndAnswerUnsortedIndices)
     EXPECT_EQ(shown(), (Texts{"", "A", "a", "b"}));
     EXPECT_EQ(box.getUnsortedItemIndexFromSorted(1), 1u);
     EXPECT_EQ(box.getSortedItemIndexFromUnsorted(0), 3u);
+    EXPECT_EQ(box.getSortedItemIndexFromUnsorted(7), 0u) << "an item the map does not know, silently";
     EXPECT_EQ(box.getItem(0), "b");
     ASSERT_TRUE(box.selectItemIndex(0));
     EXPECT_EQ(selection(), 3);

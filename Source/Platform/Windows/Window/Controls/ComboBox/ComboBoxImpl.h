@@ -83,7 +83,8 @@ public:
     static std::size_t iSortedEntryUpdate(std::wstring const& text, std::size_t unsorted,
                                           ComboBoxData const& data);
     static bool boSortedEntryDelete(std::size_t unsorted, ComboBoxData const& data);
-    // Both answer 0 out of range (with "Invalid index").
+    // Both answer 0 out of range; a sorted position out of range is the
+    // caller's fault and also asserts "Invalid index".
     static std::size_t getUnsortedItemIndexFromSorted(std::size_t sorted, ComboBoxData const& data);
     static std::size_t getSortedItemIndexFromUnsorted(std::size_t unsorted, ComboBoxData const& data);
     // Keeps the same item selected; sets data.sorted.

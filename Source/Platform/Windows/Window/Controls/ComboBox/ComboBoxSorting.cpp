@@ -104,8 +104,9 @@ std::size_t ComboBoxImpl::getSortedItemIndexFromUnsorted(std::size_t unsorted, C
     checkSorted(data);
     if (data.items->empty())
         return 0;
-    auto const sorted = data.items->sortedFromUnsorted(unsorted);
-    return assert::check(sorted.has_value(), "Invalid index") ? *sorted : 0;
+    // An item the map does not know (an owner-drawn box may hold more items
+    // than sort strings) is shown first.
+    return data.items->sortedFromUnsorted(unsorted).value_or(0);
 }
 
 void ComboBoxImpl::activateSorting(bool activate, ComboBoxData& data)
