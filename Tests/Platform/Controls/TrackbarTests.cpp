@@ -73,5 +73,32 @@ TEST_F(ControlsTest, DraggingTheThumbReportsFullPositions)
     trackbar->endTrackEvent.clear();
 }
 
+TEST_F(ControlsTest, KeyStepsReportOnlyWhereTheyEnd)
+{
+    HWND const hwnd = createControl(TRACKBAR_CLASSW, 0, {10, 10, 310, 40});
+    auto trackbar = attach(hwnd, std::make_shared<zuq::ui::Trackbar>());
+    auto& bar = *trackbar->trackbarInterface();
+    bar.setMinMaxPositionRange(0, 100);
+    SendMessageW(hwnd, TBM_SETLINESIZE, 0, 1);
+    SendMessageW(hwnd, TBM_SETPAGESIZE, 0, 20);
+    bar.setPosition(50);
+    std::vector<unsigned> tracked, ended;
+    trackbar->thumbTrackEvent.add([&](auto&, unsigned position) { tracked.push_back(position); });
+    trackbar->endTrackEvent.add([&](auto&, unsigned position) { ended.push_back(position); });
+    ASSERT_TRUE(focusWindow(hwnd));
+
+    // A line step and a page step: the key's own scroll code reports nothing,
+    // its release ends the step with the position reached.
+    pressKey(VK_RIGHT);
+    ASSERT_TRUE(waitFor([&] { return ended.size() == 1; }));
+    pressKey(VK_NEXT);
+    ASSERT_TRUE(waitFor([&] { return ended.size() == 2; }));
+    EXPECT_TRUE(tracked.empty());
+    EXPECT_EQ(ended, (std::vector<unsigned>{51, 71}));
+    EXPECT_EQ(bar.getPosition(), 71u);
+    trackbar->thumbTrackEvent.clear();
+    trackbar->endTrackEvent.clear();
+}
+
 } // namespace
 } // namespace zuq::test
