@@ -1,5 +1,7 @@
 #include "ControlsFixture.h"
 
+#include "Core/Utility/ScopeGuard.h"
+#include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Ui/Controls/OwnerDrawControl.h"
 #include "Ui/Dialog/Dialog.h"
 
@@ -31,6 +33,45 @@ TEST_F(ControlsTest, AnOwnerDrawControlTakesThePlaceholdersPlace)
     control->getInterface().show(true);
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     EXPECT_EQ(pixelAt(hwnd, {10, 10}), GetSysColor(COLOR_WINDOW));
+    control->detach(true);
+}
+
+TEST_F(ControlsTest, AnOwnerDrawControlErasesInTheWindowColourOnlyWhenAsked)
+{
+    using namespace zuq::platform::windows;
+    HWND const placeholder = createControl(L"Static", 0, {20, 30, 120, 90}, placeholderId);
+    dialog()->addDialogControl(WindowHandle(placeholder));
+    auto control = std::make_shared<zuq::ui::OwnerDrawControl>();
+    ASSERT_TRUE(control->createInPlaceOf(dialog(), placeholderId));
+    HWND const hwnd = GetDlgItem(parentWindow(), placeholderId);
+    ASSERT_NE(hwnd, nullptr);
+
+    {
+        // The class's white background would look like the window colour: for
+        // this test the class erases in green, so that default erasing shows.
+        COLORREF const green = RGB(0, 200, 0);
+        UniqueBrush const greenBrush(CreateSolidBrush(green));
+        auto const classBrush =
+            SetClassLongPtrW(hwnd, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(greenBrush.get()));
+        zuq::ScopeGuard const restore(
+            [&] { SetClassLongPtrW(hwnd, GCLP_HBRBACKGROUND, static_cast<LONG_PTR>(classBrush)); });
+
+        WindowDc const screen(nullptr);
+        UniqueMemoryDc const memory(CreateCompatibleDC(screen.get()));
+        UniqueBitmap const bitmap(CreateCompatibleBitmap(screen.get(), 100, 60));
+        DcSelection const selection(memory.get(), bitmap.get());
+        auto const erase = [&]
+        {
+            RECT const all{0, 0, 100, 60};
+            FillRect(memory.get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            auto const answer = SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.get()), 0);
+            return std::pair{answer, GetPixel(memory.get(), 50, 30)};
+        };
+        control->setBackgroundErased(false);
+        EXPECT_EQ(erase(), std::pair(LRESULT{1}, green)) << "left to default processing";
+        control->setBackgroundErased(true);
+        EXPECT_EQ(erase(), std::pair(LRESULT{1}, GetSysColor(COLOR_WINDOW)));
+    } // the class has its own brush back while the window lives
     control->detach(true);
 }
 
