@@ -1,6 +1,7 @@
 #include "ControlsFixture.h"
 
 #include "Core/Utility/ScopeGuard.h"
+#include "Mfc/Window/BasePane.h"
 #include "Platform/Windows/Utility/UniqueHandle.h"
 #include "Ui/Controls/OwnerDrawControl.h"
 #include "Ui/Dialog/Dialog.h"
@@ -72,6 +73,27 @@ TEST_F(ControlsTest, AnOwnerDrawControlErasesInTheWindowColourOnlyWhenAsked)
         control->setBackgroundErased(true);
         EXPECT_EQ(erase(), std::pair(LRESULT{1}, GetSysColor(COLOR_WINDOW)));
     } // the class has its own brush back while the window lives
+    control->detach(true);
+}
+
+// A host's own dockable pane class.
+class HostPane : public CBasePane
+{
+};
+
+TEST_F(ControlsTest, ADockablePaneNeedsNoPlaceholder)
+{
+    HostPane pane;
+    ASSERT_TRUE(pane.SubclassWindow(parentWindow()));
+    zuq::ScopeGuard const unsubclass([&] { pane.UnsubclassWindow(); });
+    auto control = std::make_shared<zuq::ui::OwnerDrawControl>();
+    ASSERT_TRUE(control->createInPlaceOf(dialog(), 4242));
+    HWND const hwnd = GetDlgItem(parentWindow(), 4242);
+    ASSERT_NE(hwnd, nullptr);
+    wchar_t name[32]{};
+    GetClassNameW(hwnd, name, 32);
+    EXPECT_STREQ(name, L"OwnerDrawControl");
+    EXPECT_EQ(control->getInterface().getPlacement(), zuq::ui::WindowPlacement{}) << "all zero";
     control->detach(true);
 }
 
