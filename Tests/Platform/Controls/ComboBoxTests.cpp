@@ -6,6 +6,8 @@
 #include "Platform/Windows/Window/OwnerDrawData.h"
 #include "Ui/Controls/ComboBox.h"
 
+#include <algorithm>
+
 using zuq::platform::windows::ComboBoxImpl;
 using zuq::platform::windows::ComboBoxItems;
 using zuq::platform::windows::CompareStrings;
@@ -37,8 +39,10 @@ protected:
         {
             std::wstring text(static_cast<std::size_t>(SendMessageW(m_hwnd, CB_GETLBTEXTLEN, index, 0)) + 1,
                               L'\0');
-            SendMessageW(m_hwnd, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
-            texts.push_back(zuq::str::toUtf8(text.c_str()));
+            auto const copied =
+                SendMessageW(m_hwnd, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+            text.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
+            texts.push_back(zuq::str::toUtf8(text));
         }
         return texts;
     }
