@@ -206,6 +206,35 @@ TEST_F(TreeBuildTest, ASlowSortedLevelEndsInTheBoldPlaceholderAndGoesOnInOrderBy
     }
 }
 
+TEST_F(TreeBuildTest, ThePlaceholderShowsTheProcessWideTextOrNoneWithAnAssertion)
+{
+    makeTree();
+    root.addMany(30, "n");
+    root.fetchDelay = std::chrono::milliseconds(100);
+    build();
+    root.fetchDelay = std::chrono::milliseconds(0);
+    auto placeholder = TreeView_GetRoot(tree());
+    while (auto const next = TreeView_GetNextSibling(tree(), placeholder))
+        placeholder = next;
+    ASSERT_EQ(paramOf(placeholder), TreeControlImpl::continueBuildMarker);
+    // The text is asked for each time it is read (the item keeps none).
+    auto const shownText = [&]
+    {
+        wchar_t text[64] = L"unchanged";
+        TVITEMW item{};
+        item.mask = TVIF_TEXT | TVIF_HANDLE;
+        item.hItem = placeholder;
+        item.pszText = text;
+        item.cchTextMax = 64;
+        TreeView_GetItem(tree(), &item);
+        return std::wstring(item.pszText);
+    };
+    EXPECT_EQ(shownText(), L"More...");
+    TreeControlImpl::vFuncNodeContinueBuildDescriptionSet(nullptr);
+    expectAssert("s_funcNodeContinueBuildDescription not set.", -1);
+    EXPECT_EQ(shownText(), L"");
+}
+
 TEST_F(TreeBuildTest, SelectingADeepUnbuiltNodeBuildsOnlyItsPath)
 {
     makeTree();

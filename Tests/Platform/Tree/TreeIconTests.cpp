@@ -107,6 +107,68 @@ TEST_F(TreeIconTest, ANodeIconIsDrawnFromTheImageList)
     EXPECT_EQ(engine().getImageFromTypeAndImageListIndex(ListType::state, 1), nullptr);
 }
 
+TEST_F(TreeIconTest, TheBlankDefaultIconLeavesWhatLiesBelowIt)
+{
+    ASSERT_TRUE(build(TreeControlInterface::iconsShown));
+    auto const list = TreeView_GetImageList(tree(), TVSIL_NORMAL);
+    ASSERT_NE(list, nullptr);
+    int const side = static_cast<int>(iconSide);
+    HDC const screen = GetDC(nullptr);
+    HDC const dc = CreateCompatibleDC(screen);
+    HBITMAP const bitmap = CreateCompatibleBitmap(screen, side, side);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ const previous = SelectObject(dc, bitmap);
+    COLORREF const green = RGB(0, 0x80, 0);
+    // Pixels of `colour` once image `index` is drawn over green.
+    auto const countAfterDrawing = [&](int index, COLORREF colour)
+    {
+        HBRUSH const brush = CreateSolidBrush(green);
+        RECT const all{0, 0, side, side};
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+        ImageList_Draw(list, index, dc, 0, 0, ILD_NORMAL);
+        int count = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                count += GetPixel(dc, x, y) == colour ? 1 : 0;
+        return count;
+    };
+    int const greenAfterBlank = countAfterDrawing(0, green);
+    int const redAfterIcon = countAfterDrawing(1, iconRed);
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    EXPECT_EQ(greenAfterBlank, side * side);
+    EXPECT_EQ(redAfterIcon, side * side);
+}
+
+TEST_F(TreeIconTest, NextToTheTreeViewsOwnBoxesTheIconListIsAsTallAsTheBoxes)
+{
+    unsigned const small = 10;
+    factory().icons = {small, small};
+    SetWindowLongPtrW(tree(), GWL_STYLE, GetWindowLongPtrW(tree(), GWL_STYLE) | TVS_CHECKBOXES);
+    auto const boxes = TreeView_GetImageList(tree(), TVSIL_STATE);
+    ASSERT_NE(boxes, nullptr);
+    int boxWidth = 0;
+    int boxHeight = 0;
+    ASSERT_TRUE(ImageList_GetIconSize(boxes, &boxWidth, &boxHeight));
+    ASSERT_GT(boxHeight, static_cast<int>(small));
+    auto const iconListSize = [&]
+    {
+        int width = 0;
+        int height = 0;
+        ImageList_GetIconSize(TreeView_GetImageList(tree(), TVSIL_NORMAL), &width, &height);
+        return std::pair{width, height};
+    };
+    ASSERT_TRUE(build(TreeControlInterface::iconsShown));
+    EXPECT_EQ(iconListSize(), (std::pair{static_cast<int>(small), boxHeight}));
+    // With box images of the host's the list keeps the icon size.
+    control().setImage(TreeControlInterface::checkedBox, iconId());
+    control().setImage(TreeControlInterface::uncheckedBox, iconId());
+    ASSERT_TRUE(build(TreeControlInterface::iconsShown));
+    EXPECT_EQ(iconListSize(), (std::pair{static_cast<int>(small), static_cast<int>(small)}));
+}
+
 TEST_F(TreeIconTest, RebuildingWithIconsLeaksNoGdiObject)
 {
     for (int round = 0; round < 100; ++round)

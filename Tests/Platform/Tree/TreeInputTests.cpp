@@ -137,6 +137,32 @@ TEST_F(TreeInputTest, ADoubleClickOnALabelAsksTheHandler)
               std::nullopt);
 }
 
+TEST_F(TreeInputTest, ADoubleClickOnAnExpandButtonOrACheckBoxAsksNoHandler)
+{
+    root.child(0).add("n0c");
+    SetWindowLongPtrW(tree(), GWL_STYLE, GetWindowLongPtrW(tree(), GWL_STYLE) | TVS_CHECKBOXES);
+    ASSERT_TRUE(build());
+    int asked = 0;
+    ui().nodeDoubleClickedEvent.add(
+        [&](auto&, auto&)
+        {
+            ++asked;
+            return zuq::ui::EventHandlerResult::handled;
+        });
+    auto& windows = dynamic_cast<zuq::ui::WindowInterface&>(control());
+    auto const event = zuq::ui::MouseButtonEvent::leftDoubleClick;
+    HTREEITEM const item = itemOf(root.child(0));
+    for (POINT const point : {buttonPoint(item), boxPoint(item)})
+    {
+        ASSERT_GE(point.x, 0);
+        EXPECT_EQ(windows.onMouseButtonEvent(event, 0, {point.x, point.y}), std::nullopt);
+    }
+    EXPECT_EQ(asked, 0);
+    POINT const label = textPoint(item);
+    EXPECT_EQ(windows.onMouseButtonEvent(event, 0, {label.x, label.y}), std::optional<bool>(false));
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(TreeInputTest, TheTooltipAsksTheHandlerForTheNodeUnderTheCursor)
 {
     moveMouse(tree(), textPoint(itemOf(root.child(2))));
@@ -215,7 +241,7 @@ TEST_F(TreeInputTest, F2WithoutACaretStartsNoEdit)
     EXPECT_TRUE(waitFor([&] { return !editing(); }));
 }
 
-TEST_F(TreeInputTest, F2OnThePlaceholderStartsNoEdit)
+TEST_F(TreeInputTest, ThePlaceholderTakesNoEditAndNoContextMenu)
 {
     control().deleteAllNodes();
     root.clearChildren();
@@ -231,6 +257,17 @@ TEST_F(TreeInputTest, F2OnThePlaceholderStartsNoEdit)
     pressKey(VK_F2);
     EXPECT_FALSE(editing());
     EXPECT_EQ(control().selectedNode().first, nullptr);
+
+    // Neither the menu key on it nor a right click over it asks for a menu.
+    auto& windows = dynamic_cast<zuq::ui::WindowInterface&>(control());
+    std::unique_ptr<zuq::ui::ContextMenuInfo> info;
+    zuq::ui::Position byKey{-1, -1};
+    EXPECT_EQ(windows.onContextMenuPreProcess(byKey, info), (std::pair{false, false}));
+    POINT point = textPoint(last);
+    ClientToScreen(tree(), &point);
+    zuq::ui::Position byMouse{point.x, point.y};
+    EXPECT_EQ(windows.onContextMenuPreProcess(byMouse, info), (std::pair{false, false}));
+    EXPECT_EQ(info, nullptr);
 }
 
 } // namespace

@@ -179,5 +179,79 @@ TEST_F(TreeSelectionTest, SelectNodesMakesTheFirstTheCaretAndNeverListsTheCaretT
     EXPECT_EQ(selectedNames(), (Names{"n4"}));
 }
 
+TEST_F(TreeSelectionTest, DeletingAllItemsEmptiesTheSelectionWithoutReports)
+{
+    clickItem(0);
+    clickItem(2, VK_CONTROL);
+    clickItem(4, VK_CONTROL);
+    ASSERT_EQ(control().getSelectionCount(), 3u);
+    reports.clear();
+    EXPECT_TRUE(control().deleteAllNodes());
+    EXPECT_EQ(reports, Names{});
+    EXPECT_EQ(control().getSelectionCount(), 0u);
+    EXPECT_TRUE(control().getSelectedNodes().empty());
+}
+
+TEST_F(TreeTest, WithoutMultiSelectionTheCaretAloneIsSelected)
+{
+    root.addMany(3, "n");
+    makeTree();
+    build();
+    control().resetSelection();
+    EXPECT_EQ(control().getSelectionCount(), 0u);
+    EXPECT_TRUE(control().getSelectedNodes().empty());
+    EXPECT_TRUE(control().selectNode(root.child(2), false, false, false));
+    EXPECT_EQ(control().getSelectionCount(), 1u);
+    EXPECT_EQ(control().getSelectedNodes(), std::vector<zuq::node::NodeInterface*>{&root.child(2)});
+}
+
+TEST_F(TreeTest, SelectingANodeScrollsItInFromItsTopAncestorOrKeepingTheHorizontalPosition)
+{
+    // One top node whose forty children are far wider than the tree.
+    auto& top = root.add("top");
+    top.addMany(40, std::string(100, 'w'));
+    makeTree();
+    build();
+    control().expandNode(top, zuq::ui::TreeControlInterface::ExpandCollapseMode::expand);
+    UpdateWindow(tree());
+    auto const lastFullyVisible = [&]
+    {
+        auto item = TreeView_GetFirstVisible(tree());
+        for (UINT row = 1; row < TreeView_GetVisibleCount(tree()); ++row)
+            item = TreeView_GetNextVisible(tree(), item);
+        return item;
+    };
+    HTREEITEM const target = itemOf(top.child(20));
+
+    // Coming from the bottom, the item is scrolled in at the top row; shown
+    // after its top ancestor, which is scrolled in first, at the bottom row.
+    EXPECT_TRUE(control().selectNode(top.child(39), false, false, false));
+    EXPECT_TRUE(control().selectNode(top.child(20), false, false, false));
+    EXPECT_EQ(TreeView_GetFirstVisible(tree()), target);
+    EXPECT_TRUE(control().selectNode(top.child(39), false, false, false));
+    EXPECT_TRUE(control().selectNode(top.child(20), false, true, false));
+    EXPECT_EQ(lastFullyVisible(), target);
+    EXPECT_EQ(control().selectedNode().first, &top.child(20));
+
+    // Scrolled right past the items' texts: keeping the horizontal position
+    // leaves it, and the style, as they were.
+    LONG_PTR const style = GetWindowLongPtrW(tree(), GWL_STYLE);
+    ASSERT_NE(style & WS_HSCROLL, 0);
+    for (int page = 0; page < 3; ++page)
+        SendMessageW(tree(), WM_HSCROLL, SB_PAGERIGHT, 0);
+    int const scrolled = GetScrollPos(tree(), SB_HORZ);
+    ASSERT_GT(scrolled, 0);
+    EXPECT_TRUE(control().selectNode(top.child(5), false, false, true));
+    EXPECT_EQ(GetScrollPos(tree(), SB_HORZ), scrolled);
+    EXPECT_EQ(GetWindowLongPtrW(tree(), GWL_STYLE), style);
+    EXPECT_TRUE(control().selectNode(top.child(6), false, false, false));
+    EXPECT_LT(GetScrollPos(tree(), SB_HORZ), scrolled);
+
+    SendMessageW(tree(), WM_HSCROLL, SB_PAGERIGHT, 0);
+    ASSERT_GT(GetScrollPos(tree(), SB_HORZ), 0);
+    control().scrollLeft();
+    EXPECT_EQ(GetScrollPos(tree(), SB_HORZ), 0);
+}
+
 } // namespace
 } // namespace zuq::test

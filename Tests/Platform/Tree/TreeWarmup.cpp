@@ -9,6 +9,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 namespace zuq::test
 {
 namespace
@@ -38,15 +40,20 @@ public:
         insert.hParent = parent;
         insert.itemex.pszText = const_cast<wchar_t*>(L"child");
         SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
-        // Enough items for a scroll bar.
+        // Enough items for a scroll bar, and one wide enough for a horizontal one.
         insert.hParent = TVI_ROOT;
         for (int index = 0; index < 40; ++index)
             SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
+        std::wstring wide(200, L'w');
+        insert.itemex.pszText = wide.data();
+        SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
         SetForegroundWindow(host);
         SetFocus(tree);
         UpdateWindow(tree);
         SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
         SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(parent));
+        UpdateWindow(tree);
+        SendMessageW(tree, WM_HSCROLL, SB_PAGERIGHT, 0);
         UpdateWindow(tree);
         SendMessageW(tree, WM_MOUSEMOVE, 0, MAKELPARAM(10, 8));
         pumpMessages();

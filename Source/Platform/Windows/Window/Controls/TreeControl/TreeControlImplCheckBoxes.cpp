@@ -333,6 +333,8 @@ void TreeControlImpl::onItemCheckBoxClicked(HTREEITEM item, TreeControlData cons
     UINT const index = stateImageIndex(hwnd, item);
     if (index == noBox)
         return;
+    // Without its user-interface tree the box still changes; nobody hears of it.
+    assert::check(data.tree() != nullptr, "TreeControl object doesn't exist.");
     // Unchecked goes to checked; checked and indeterminate go to unchecked.
     CheckState const wanted = index == uncheckedImage ? CheckState::unchecked : CheckState::checked;
     CheckState const next = wanted == CheckState::unchecked ? CheckState::checked : CheckState::unchecked;

@@ -200,8 +200,13 @@ void TreeControlImpl::selectNodes(std::vector<Node*> const& nodes, bool resetFir
 
 void TreeControlImpl::scrollLeft(WindowHandle const& handle)
 {
-    if (checkHandle(handle))
-        SendMessageW(handle.get(), WM_HSCROLL, SB_LEFT, 0);
+    if (!checkHandle(handle))
+        return;
+    HWND const hwnd = handle.get();
+    SendMessageW(hwnd, WM_HSCROLL, SB_LEFT, 0);
+    // Wine's tree view ignores SB_LEFT; it takes the thumb to the start.
+    if (GetScrollPos(hwnd, SB_HORZ) > 0)
+        SendMessageW(hwnd, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
 }
 
 } // namespace zuq::platform::windows
