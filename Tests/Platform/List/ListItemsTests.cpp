@@ -267,6 +267,8 @@ LRESULT CALLBACK groupAnswering(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
             return -1;
         if ((group->mask & LVGF_HEADER) && group->cchHeader > 10)
             wcscpy_s(group->pszHeader, static_cast<std::size_t>(group->cchHeader), L"Fruit");
+        if ((group->mask & LVGF_DESCRIPTIONTOP) && group->cchDescriptionTop > 10)
+            wcscpy_s(group->pszDescriptionTop, static_cast<std::size_t>(group->cchDescriptionTop), L"Ripe");
         group->stateMask = LVGS_COLLAPSIBLE;
         group->state = LVGS_COLLAPSIBLE;
         group->uAlign = LVGA_HEADER_RIGHT;
@@ -286,12 +288,18 @@ TEST_F(ListTest, GroupRecordsAreSentAndReadBack)
     group.header = "Fruit";
     group.collapsible = true;
     group.headerAlignment = Group::left;
-    group.fields = Group::groupIdField | Group::headerField | Group::headerAlignmentField;
+    group.descriptionTop = "Top";
+    group.descriptionBottom = "Bottom";
+    group.fields = Group::groupIdField | Group::headerField | Group::headerAlignmentField |
+                   Group::descriptionTopField | Group::descriptionBottomField;
     std::size_t index = 0;
     EXPECT_TRUE(control().insertOrAddGroup(std::nullopt, group, index));
     EXPECT_EQ(index, 2u);
     EXPECT_EQ(s_sent.cbSize, 152u);
+    // The description texts are not sent.
     EXPECT_EQ(s_sent.mask, static_cast<UINT>(LVGF_GROUPID | LVGF_HEADER | LVGF_STATE | LVGF_ALIGN));
+    EXPECT_EQ(s_sent.pszDescriptionTop, nullptr);
+    EXPECT_EQ(s_sent.pszDescriptionBottom, nullptr);
     EXPECT_EQ(s_sent.iGroupId, 7);
     EXPECT_EQ(s_sentHeader, L"Fruit");
     EXPECT_EQ(s_sent.cchHeader, 5);
@@ -300,15 +308,18 @@ TEST_F(ListTest, GroupRecordsAreSentAndReadBack)
 
     Group headerless;
     headerless.keepLengthsZero = true;
-    headerless.fields = Group::headerField;
+    headerless.descriptionTop = "Top";
+    headerless.fields = Group::headerField | Group::descriptionTopField;
     EXPECT_TRUE(control().setGroupData(3, headerless));
+    EXPECT_EQ(s_sent.mask & LVGF_DESCRIPTIONTOP, 0u);
     EXPECT_EQ(s_sent.cchHeader, 0);
     EXPECT_EQ(s_sent.state & LVGS_NOHEADER, static_cast<UINT>(LVGS_NOHEADER));
 
     Group read;
-    read.fields = Group::headerField | Group::headerAlignmentField;
+    read.fields = Group::headerField | Group::headerAlignmentField | Group::descriptionTopField;
     EXPECT_TRUE(control().getGroupData(7, read));
     EXPECT_EQ(read.header, "Fruit");
+    EXPECT_EQ(read.descriptionTop, "Ripe");
     EXPECT_TRUE(read.collapsible);
     EXPECT_TRUE(read.fields & Group::collapsibleStateRead);
     EXPECT_EQ(read.headerAlignment, Group::right);
