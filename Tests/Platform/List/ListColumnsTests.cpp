@@ -57,6 +57,8 @@ TEST_F(ListTest, WidthInCharactersFollowsTheAverageCharacter)
     EXPECT_EQ(widthOf(listHwnd(), 0), metrics.tmAveCharWidth * 9 + 8 + 10);
     EXPECT_EQ(control().getColumnWidthInCharacters(0),
               static_cast<std::size_t>((metrics.tmAveCharWidth * 9 + 18) / metrics.tmAveCharWidth));
+    ASSERT_TRUE(control().setColumnWidthInCharacters(0, 0));
+    EXPECT_EQ(widthOf(listHwnd(), 0), 8) << "no characters: the room beside the text alone";
 }
 
 TEST_F(ListTest, CachingOneWidthOnAFreshListFillsTheCacheFirst)
