@@ -44,6 +44,30 @@ TEST_F(ListTest, HiddenColumnsKeepTheirWidthAcrossRebuilds)
     EXPECT_EQ(widthOf(listHwnd(), 1), 0);
 }
 
+// When the list view's columns no longer match the cache, the cache starts
+// again: a hidden column is then cached at the width its name asks for.
+TEST_F(ListTest, AHiddenColumnIsCachedAtItsNamesWidthWhenTheCacheStartsAgain)
+{
+    makeList(3, 1);
+    ASSERT_TRUE(control().setColumnWidthInPixels(1, 77));
+    list().hideColumn(1);
+    LVCOLUMNW added{};
+    added.mask = LVCF_WIDTH | LVCF_TEXT;
+    added.cx = 40;
+    added.pszText = const_cast<wchar_t*>(L"C3");
+    ASSERT_EQ(ListView_InsertColumn(listHwnd(), 3, &added), 3);
+    ASSERT_TRUE(control().setColumnWidthInPixels(0, 50));
+    std::size_t cached = 0;
+    ASSERT_TRUE(control().boColumnWidthGet(1, cached));
+    EXPECT_EQ(cached, static_cast<std::size_t>(control().getDefaultColumnWidthFromName("C1")));
+    EXPECT_EQ(widthOf(listHwnd(), 1), 0) << "still hidden";
+    ASSERT_TRUE(control().boColumnWidthGet(0, cached));
+    EXPECT_EQ(cached, 50u);
+    ASSERT_TRUE(control().boColumnWidthGet(3, cached));
+    EXPECT_EQ(cached, 40u);
+    EXPECT_FALSE(control().boColumnWidthGet(4, cached));
+}
+
 TEST_F(ListTest, WidthInCharactersFollowsTheAverageCharacter)
 {
     makeList(2, 1);

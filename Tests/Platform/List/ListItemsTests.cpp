@@ -137,9 +137,11 @@ TEST_F(ListTest, EmptyRecordStaysTheLastRowThroughCountChanges)
     EXPECT_EQ(ListView_GetItemCount(listHwnd()), 5);
     EXPECT_EQ(control().getItemCount(), 4u);
     control().selectItems({1, 2}, true, false);
+    ListView_SetItemState(listHwnd(), 2, LVIS_FOCUSED, LVIS_FOCUSED);
     control().setItemCount(7, 0);
     EXPECT_EQ(shownRows(), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(control().getSelectedItemCount(), 0u) << "kept rows lose their selection";
+    EXPECT_EQ(ListView_GetNextItem(listHwnd(), -1, LVNI_FOCUSED), -1) << "and their focus";
     control().setItemCount(2, 0);
     EXPECT_EQ(shownRows(), (std::vector<std::size_t>{0, 1, 2}));
     control().setItemCount(0, 0);
