@@ -243,6 +243,46 @@ TEST_F(ListTest, DetachedControlAssertsAndAnswersNeutrally)
     std::size_t width = 5;
     EXPECT_FALSE(c.boColumnWidthGet(0, width));
     EXPECT_EQ(width, 5u);
+    expectAssert("Not attached to a list control", 3);
+    expectAssert("Not sorted.");
+    EXPECT_FALSE(c.isLabelEditEnabled());
+    c.enableLabelEdit(true);
+    c.disableSorting();
+    c.setSortColumn(2);
+    EXPECT_EQ(c.getSortColumn(), 2u) << "the control's own settings still work";
+}
+
+// Label editing is switched by the control only on a list view made for it;
+// without the style a switch changes nothing.
+TEST_F(ListTest, LabelEditingIsSwitchedOnlyOnAListViewWithTheEditStyle)
+{
+    makeList(1, 1);
+    expectAssert("LVS_EDITLABELS not set for list control window");
+    control().enableLabelEdit(false);
+    EXPECT_FALSE(control().isLabelEditEnabled());
+    SetWindowLongPtrW(listHwnd(), GWL_STYLE, GetWindowLongPtrW(listHwnd(), GWL_STYLE) | LVS_EDITLABELS);
+    EXPECT_TRUE(control().isLabelEditEnabled());
+    control().enableLabelEdit(false);
+    EXPECT_FALSE(control().isLabelEditEnabled());
+    control().enableLabelEdit(true);
+    EXPECT_TRUE(control().isLabelEditEnabled());
+}
+
+TEST_F(ListTest, ColumnHeadersCanBeDraggedUnlessSwitchedOff)
+{
+    makeList(2, 1);
+    auto const draggable = [&]
+    { return (ListView_GetExtendedListViewStyle(listHwnd()) & LVS_EX_HEADERDRAGDROP) != 0; };
+    ASSERT_TRUE(draggable());
+    control().setColumnHeaderDragDropState(1);
+    EXPECT_FALSE(draggable());
+    EXPECT_TRUE(ListView_GetExtendedListViewStyle(listHwnd()) & LVS_EX_FULLROWSELECT)
+        << "the other styles stay";
+    expectAssert("Unknown column header drag-drop state.");
+    control().setColumnHeaderDragDropState(2);
+    EXPECT_FALSE(draggable());
+    control().setColumnHeaderDragDropState(0);
+    EXPECT_TRUE(draggable());
 }
 
 // Groups are sent to the list view as records; the answers are read back
