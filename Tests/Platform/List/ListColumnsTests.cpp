@@ -289,4 +289,39 @@ TEST_F(ListTest, DraggingADividerBelowFivePixelsSetsFive)
     EXPECT_EQ(static_cast<int>(cached), widthOf(listHwnd(), 1));
 }
 
+TEST_F(ListTest, BackgroundColourAndGridLinesAreTheListViews)
+{
+    makeList(2, 2);
+    control().setBackgroundColour(zuq::attr::Colour(10, 20, 30, 0));
+    EXPECT_EQ(ListView_GetBkColor(listHwnd()), RGB(10, 20, 30));
+    EXPECT_EQ(ListView_GetTextBkColor(listHwnd()), RGB(10, 20, 30));
+    EXPECT_EQ(control().getBackgroundColour(), zuq::attr::Colour(10, 20, 30, 255)) << "always opaque";
+    EXPECT_FALSE(control().hasGridLines());
+    control().setGridLines(true);
+    EXPECT_TRUE(control().hasGridLines());
+    control().setGridLines(false);
+    EXPECT_FALSE(control().hasGridLines());
+    EXPECT_TRUE(ListView_GetExtendedListViewStyle(listHwnd()) & LVS_EX_HEADERDRAGDROP)
+        << "the other styles stay";
+}
+
+// Rows crossing the interface are unsorted rows: the one scrolled into view
+// is found where the sort put it.
+TEST_F(ListTest, EnsuringARowIsVisibleScrollsToWhereTheSortPutIt)
+{
+    for (int row = 0; row < 60; ++row)
+        cells.push_back({std::to_string(1000 - row)});
+    makeList(1, 60);
+    control().performSort(0);
+    ASSERT_EQ(ListView_GetTopIndex(listHwnd()), 0);
+    EXPECT_TRUE(control().ensureItemVisible(59)) << "the smallest number, shown first";
+    EXPECT_EQ(ListView_GetTopIndex(listHwnd()), 0);
+    EXPECT_TRUE(control().ensureItemVisible(0));
+    int const top = ListView_GetTopIndex(listHwnd());
+    int const shown = ListView_GetCountPerPage(listHwnd());
+    EXPECT_GT(top, 0);
+    EXPECT_LE(top, 59);
+    EXPECT_GE(top + shown, 60);
+}
+
 } // namespace zuq::test

@@ -434,4 +434,69 @@ TEST_F(ListTest, GroupViewSelectsTheRowsOfAGroup)
     EXPECT_FALSE(control().removeGroup(42));
 }
 
+// A list view in virtual mode keeps no rows: the control only tells it the
+// count, and its rows are positions.
+TEST_F(ListTest, AVirtualListIsToldOnlyItsRowCount)
+{
+    fillCells(cells, 6, 2);
+    makeList(2, 0, LVS_OWNERDATA);
+    auto& c = control();
+    EXPECT_TRUE(c.isVirtual());
+    c.setItemCount(5, 0);
+    EXPECT_EQ(ListView_GetItemCount(listHwnd()), 5);
+    EXPECT_EQ(c.getItemCount(), 5u);
+    EXPECT_FALSE(c.isSortingEnabled()) << "a virtual list is not sorted";
+    EXPECT_EQ(textAt(3, 1), L"r3c1");
+    c.insertItem(2, false);
+    EXPECT_EQ(c.getItemCount(), 6u);
+    c.selectItems({4}, true, true);
+    std::vector<std::size_t> rows;
+    EXPECT_EQ(c.getSelectedItems(rows), 1u);
+    EXPECT_EQ(rows, std::vector<std::size_t>{4});
+    c.deleteItems({0, 1});
+    EXPECT_EQ(c.getItemCount(), 4u);
+    c.deleteAllItems();
+    EXPECT_EQ(ListView_GetItemCount(listHwnd()), 0);
+}
+
+// A popup list sizes itself: as wide as its columns plus 20 pixels, moved
+// back inside the work area, and as high as its rows, down to the work
+// area's bottom at most.
+TEST_F(ListTest, APopupListIsSizedToItsColumnsAndRows)
+{
+    fillCells(cells, 100, 2);
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    int const left = work.right - 40;
+    int const top = work.top + 20;
+    HWND const popup =
+        CreateWindowExW(0, WC_LISTVIEWW, L"", WS_POPUP | WS_VISIBLE | WS_BORDER | LVS_REPORT, left, top, 60,
+                        40, parentHwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    auto const popupList = std::make_shared<zuq::ui::ListControl>();
+    popupList->attach(zuq::platform::windows::WindowHandle(popup), true);
+    addCellTexts(*popupList, cells);
+    auto& c = *popupList->listInterface();
+    EXPECT_TRUE(c.isPopupControl());
+    std::size_t total = 0;
+    c.setColumnCount(2, true, &total);
+    RECT frame{};
+    GetWindowRect(popup, &frame);
+    EXPECT_EQ(frame.right - frame.left, static_cast<LONG>(total + 20));
+    EXPECT_LT(frame.left, left);
+    EXPECT_LE(frame.right, work.right) << "moved back inside the work area";
+
+    // What the list view needs for three rows, asked before it holds any, as
+    // the count is set. Wine answers this with half the row height it uses
+    // once the list holds rows, and without the header.
+    auto const needed = HIWORD(ListView_ApproximateViewRect(popup, -1, -1, 3));
+    c.setItemCount(3, 0);
+    GetWindowRect(popup, &frame);
+    EXPECT_EQ(frame.bottom - frame.top, needed);
+    EXPECT_EQ(frame.right - frame.left, static_cast<LONG>(total + 20)) << "the width stays";
+    c.setItemCount(100, 0);
+    GetWindowRect(popup, &frame);
+    EXPECT_EQ(frame.bottom, work.bottom) << "no lower than the work area";
+    popupList->detach(true);
+}
+
 } // namespace zuq::test
