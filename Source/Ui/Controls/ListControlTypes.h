@@ -38,7 +38,8 @@ struct ListControlItemInfo
 };
 
 // One list-view group. `fields` tells which members are in use; with
-// `keepLengthsZero` set an empty header makes the group header-less.
+// `keepLengthsZero` set an empty header makes the group header-less. The two
+// description texts are only read back, never sent.
 struct ZUQ_UI_API ListControlGroup
 {
     enum Field : std::uint32_t

@@ -147,6 +147,37 @@ TEST_F(ListCheckBoxTest, ACheckedCellDrawsTheCheckedImageAtItsOwnSize)
     EXPECT_EQ(count(1, s_red), 0);
 }
 
+// A column's check box is set, replaced and removed; the rows show each
+// change without being asked to repaint.
+TEST_F(ListCheckBoxTest, ACheckBoxColumnIsReplacedAndRemovedAndTheRowsFollow)
+{
+    auto const red = solidImage(s_red, s_imageSide, s_imageSide);
+    auto const blue = solidImage(s_blue, s_imageSide, s_imageSide);
+    makeCheckList(false, red, blue);
+    auto const shown = [&](COLORREF colour)
+    { return countPixels(cellRect(0, 1), [colour](COLORREF c) { return c == colour; }); };
+    int const whole = static_cast<int>(s_imageSide * s_imageSide);
+    ASSERT_EQ(shown(s_blue), whole);
+
+    control().setCheckBoxColumn(1, true, CheckBoxAlignment::right, blue, red);
+    EXPECT_EQ(shown(s_red), whole) << "the entry is replaced";
+    auto const entry = control().getCheckBoxColumn(1);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->alignment, CheckBoxAlignment::right);
+    EXPECT_EQ(entry->uncheckedImage, red);
+
+    expectAssert("Both checked and unchecked images must be set.");
+    control().setCheckBoxColumn(2, true, CheckBoxAlignment::left, red, nullptr);
+    EXPECT_TRUE(control().getCheckBoxColumn(2));
+    control().setCheckBoxColumn(2, false, CheckBoxAlignment::left, nullptr, nullptr);
+    control().setCheckBoxColumn(2, false, CheckBoxAlignment::left, nullptr, nullptr);
+    EXPECT_FALSE(control().getCheckBoxColumn(2));
+
+    control().setCheckBoxColumn(1, false, CheckBoxAlignment::left, nullptr, nullptr);
+    EXPECT_FALSE(control().hasCheckBoxColumns());
+    EXPECT_EQ(shown(s_red), 0) << "the rows are drawn without the box";
+}
+
 // An image drawn by the host in a cell is found by the click: its strip runs
 // from the image's left edge to the cell's right edge, both included.
 TEST_F(ListDrawTest, ACellImageIsHitOnItsEdgeAndMissedOnePixelBeyond)

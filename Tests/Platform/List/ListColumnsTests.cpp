@@ -44,6 +44,30 @@ TEST_F(ListTest, HiddenColumnsKeepTheirWidthAcrossRebuilds)
     EXPECT_EQ(widthOf(listHwnd(), 1), 0);
 }
 
+// When the list view's columns no longer match the cache, the cache starts
+// again: a hidden column is then cached at the width its name asks for.
+TEST_F(ListTest, AHiddenColumnIsCachedAtItsNamesWidthWhenTheCacheStartsAgain)
+{
+    makeList(3, 1);
+    ASSERT_TRUE(control().setColumnWidthInPixels(1, 77));
+    list().hideColumn(1);
+    LVCOLUMNW added{};
+    added.mask = LVCF_WIDTH | LVCF_TEXT;
+    added.cx = 40;
+    added.pszText = const_cast<wchar_t*>(L"C3");
+    ASSERT_EQ(ListView_InsertColumn(listHwnd(), 3, &added), 3);
+    ASSERT_TRUE(control().setColumnWidthInPixels(0, 50));
+    std::size_t cached = 0;
+    ASSERT_TRUE(control().boColumnWidthGet(1, cached));
+    EXPECT_EQ(cached, static_cast<std::size_t>(control().getDefaultColumnWidthFromName("C1")));
+    EXPECT_EQ(widthOf(listHwnd(), 1), 0) << "still hidden";
+    ASSERT_TRUE(control().boColumnWidthGet(0, cached));
+    EXPECT_EQ(cached, 50u);
+    ASSERT_TRUE(control().boColumnWidthGet(3, cached));
+    EXPECT_EQ(cached, 40u);
+    EXPECT_FALSE(control().boColumnWidthGet(4, cached));
+}
+
 TEST_F(ListTest, WidthInCharactersFollowsTheAverageCharacter)
 {
     makeList(2, 1);
@@ -57,6 +81,8 @@ TEST_F(ListTest, WidthInCharactersFollowsTheAverageCharacter)
     EXPECT_EQ(widthOf(listHwnd(), 0), metrics.tmAveCharWidth * 9 + 8 + 10);
     EXPECT_EQ(control().getColumnWidthInCharacters(0),
               static_cast<std::size_t>((metrics.tmAveCharWidth * 9 + 18) / metrics.tmAveCharWidth));
+    ASSERT_TRUE(control().setColumnWidthInCharacters(0, 0));
+    EXPECT_EQ(widthOf(listHwnd(), 0), 8) << "no characters: the room beside the text alone";
 }
 
 TEST_F(ListTest, CachingOneWidthOnAFreshListFillsTheCacheFirst)
@@ -261,6 +287,41 @@ TEST_F(ListTest, DraggingADividerBelowFivePixelsSetsFive)
     std::size_t cached = 0;
     EXPECT_TRUE(control().boColumnWidthGet(1, cached));
     EXPECT_EQ(static_cast<int>(cached), widthOf(listHwnd(), 1));
+}
+
+TEST_F(ListTest, BackgroundColourAndGridLinesAreTheListViews)
+{
+    makeList(2, 2);
+    control().setBackgroundColour(zuq::attr::Colour(10, 20, 30, 0));
+    EXPECT_EQ(ListView_GetBkColor(listHwnd()), RGB(10, 20, 30));
+    EXPECT_EQ(ListView_GetTextBkColor(listHwnd()), RGB(10, 20, 30));
+    EXPECT_EQ(control().getBackgroundColour(), zuq::attr::Colour(10, 20, 30, 255)) << "always opaque";
+    EXPECT_FALSE(control().hasGridLines());
+    control().setGridLines(true);
+    EXPECT_TRUE(control().hasGridLines());
+    control().setGridLines(false);
+    EXPECT_FALSE(control().hasGridLines());
+    EXPECT_TRUE(ListView_GetExtendedListViewStyle(listHwnd()) & LVS_EX_HEADERDRAGDROP)
+        << "the other styles stay";
+}
+
+// Rows crossing the interface are unsorted rows: the one scrolled into view
+// is found where the sort put it.
+TEST_F(ListTest, EnsuringARowIsVisibleScrollsToWhereTheSortPutIt)
+{
+    for (int row = 0; row < 60; ++row)
+        cells.push_back({std::to_string(1000 - row)});
+    makeList(1, 60);
+    control().performSort(0);
+    ASSERT_EQ(ListView_GetTopIndex(listHwnd()), 0);
+    EXPECT_TRUE(control().ensureItemVisible(59)) << "the smallest number, shown first";
+    EXPECT_EQ(ListView_GetTopIndex(listHwnd()), 0);
+    EXPECT_TRUE(control().ensureItemVisible(0));
+    int const top = ListView_GetTopIndex(listHwnd());
+    int const shown = ListView_GetCountPerPage(listHwnd());
+    EXPECT_GT(top, 0);
+    EXPECT_LE(top, 59);
+    EXPECT_GE(top + shown, 60);
 }
 
 } // namespace zuq::test

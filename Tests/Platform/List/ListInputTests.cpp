@@ -52,6 +52,19 @@ TEST_F(ListTest, DoubleClickNamesTheUnsortedCell)
     list().itemDoubleClickedEvent.clear();
 }
 
+TEST_F(ListTest, TheCellUnderTheCursorIsNamedByItsUnsortedRow)
+{
+    cells = {{"b", "1"}, {"a", "2"}};
+    makeList(2, 2);
+    control().performSort(0);
+    moveMouse(listHwnd(), cellCentre(listHwnd(), 1, 1));
+    EXPECT_EQ(control().getItemUnderCursor(), (std::optional<std::pair<std::size_t, std::size_t>>{{0, 1}}));
+    RECT below{};
+    ListView_GetItemRect(listHwnd(), 1, &below, LVIR_BOUNDS);
+    moveMouse(listHwnd(), POINT{5, below.bottom + 30});
+    EXPECT_FALSE(control().getItemUnderCursor()) << "no row there";
+}
+
 TEST_F(ListTest, ADetachedListHasNoHeaderHandleAndNoLabelEditStyle)
 {
     auto detached = std::make_shared<zuq::ui::ListControl>();

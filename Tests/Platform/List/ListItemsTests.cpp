@@ -137,9 +137,11 @@ TEST_F(ListTest, EmptyRecordStaysTheLastRowThroughCountChanges)
     EXPECT_EQ(ListView_GetItemCount(listHwnd()), 5);
     EXPECT_EQ(control().getItemCount(), 4u);
     control().selectItems({1, 2}, true, false);
+    ListView_SetItemState(listHwnd(), 2, LVIS_FOCUSED, LVIS_FOCUSED);
     control().setItemCount(7, 0);
     EXPECT_EQ(shownRows(), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(control().getSelectedItemCount(), 0u) << "kept rows lose their selection";
+    EXPECT_EQ(ListView_GetNextItem(listHwnd(), -1, LVNI_FOCUSED), -1) << "and their focus";
     control().setItemCount(2, 0);
     EXPECT_EQ(shownRows(), (std::vector<std::size_t>{0, 1, 2}));
     control().setItemCount(0, 0);
@@ -241,6 +243,46 @@ TEST_F(ListTest, DetachedControlAssertsAndAnswersNeutrally)
     std::size_t width = 5;
     EXPECT_FALSE(c.boColumnWidthGet(0, width));
     EXPECT_EQ(width, 5u);
+    expectAssert("Not attached to a list control", 3);
+    expectAssert("Not sorted.");
+    EXPECT_FALSE(c.isLabelEditEnabled());
+    c.enableLabelEdit(true);
+    c.disableSorting();
+    c.setSortColumn(2);
+    EXPECT_EQ(c.getSortColumn(), 2u) << "the control's own settings still work";
+}
+
+// Label editing is switched by the control only on a list view made for it;
+// without the style a switch changes nothing.
+TEST_F(ListTest, LabelEditingIsSwitchedOnlyOnAListViewWithTheEditStyle)
+{
+    makeList(1, 1);
+    expectAssert("LVS_EDITLABELS not set for list control window");
+    control().enableLabelEdit(false);
+    EXPECT_FALSE(control().isLabelEditEnabled());
+    SetWindowLongPtrW(listHwnd(), GWL_STYLE, GetWindowLongPtrW(listHwnd(), GWL_STYLE) | LVS_EDITLABELS);
+    EXPECT_TRUE(control().isLabelEditEnabled());
+    control().enableLabelEdit(false);
+    EXPECT_FALSE(control().isLabelEditEnabled());
+    control().enableLabelEdit(true);
+    EXPECT_TRUE(control().isLabelEditEnabled());
+}
+
+TEST_F(ListTest, ColumnHeadersCanBeDraggedUnlessSwitchedOff)
+{
+    makeList(2, 1);
+    auto const draggable = [&]
+    { return (ListView_GetExtendedListViewStyle(listHwnd()) & LVS_EX_HEADERDRAGDROP) != 0; };
+    ASSERT_TRUE(draggable());
+    control().setColumnHeaderDragDropState(1);
+    EXPECT_FALSE(draggable());
+    EXPECT_TRUE(ListView_GetExtendedListViewStyle(listHwnd()) & LVS_EX_FULLROWSELECT)
+        << "the other styles stay";
+    expectAssert("Unknown column header drag-drop state.");
+    control().setColumnHeaderDragDropState(2);
+    EXPECT_FALSE(draggable());
+    control().setColumnHeaderDragDropState(0);
+    EXPECT_TRUE(draggable());
 }
 
 // Groups are sent to the list view as records; the answers are read back
@@ -267,6 +309,8 @@ LRESULT CALLBACK groupAnswering(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
             return -1;
         if ((group->mask & LVGF_HEADER) && group->cchHeader > 10)
             wcscpy_s(group->pszHeader, static_cast<std::size_t>(group->cchHeader), L"Fruit");
+        if ((group->mask & LVGF_DESCRIPTIONTOP) && group->cchDescriptionTop > 10)
+            wcscpy_s(group->pszDescriptionTop, static_cast<std::size_t>(group->cchDescriptionTop), L"Ripe");
         group->stateMask = LVGS_COLLAPSIBLE;
         group->state = LVGS_COLLAPSIBLE;
         group->uAlign = LVGA_HEADER_RIGHT;
@@ -286,12 +330,18 @@ TEST_F(ListTest, GroupRecordsAreSentAndReadBack)
     group.header = "Fruit";
     group.collapsible = true;
     group.headerAlignment = Group::left;
-    group.fields = Group::groupIdField | Group::headerField | Group::headerAlignmentField;
+    group.descriptionTop = "Top";
+    group.descriptionBottom = "Bottom";
+    group.fields = Group::groupIdField | Group::headerField | Group::headerAlignmentField |
+                   Group::descriptionTopField | Group::descriptionBottomField;
     std::size_t index = 0;
     EXPECT_TRUE(control().insertOrAddGroup(std::nullopt, group, index));
     EXPECT_EQ(index, 2u);
     EXPECT_EQ(s_sent.cbSize, 152u);
+    // The description texts are not sent.
     EXPECT_EQ(s_sent.mask, static_cast<UINT>(LVGF_GROUPID | LVGF_HEADER | LVGF_STATE | LVGF_ALIGN));
+    EXPECT_EQ(s_sent.pszDescriptionTop, nullptr);
+    EXPECT_EQ(s_sent.pszDescriptionBottom, nullptr);
     EXPECT_EQ(s_sent.iGroupId, 7);
     EXPECT_EQ(s_sentHeader, L"Fruit");
     EXPECT_EQ(s_sent.cchHeader, 5);
@@ -300,15 +350,18 @@ TEST_F(ListTest, GroupRecordsAreSentAndReadBack)
 
     Group headerless;
     headerless.keepLengthsZero = true;
-    headerless.fields = Group::headerField;
+    headerless.descriptionTop = "Top";
+    headerless.fields = Group::headerField | Group::descriptionTopField;
     EXPECT_TRUE(control().setGroupData(3, headerless));
+    EXPECT_EQ(s_sent.mask & LVGF_DESCRIPTIONTOP, 0u);
     EXPECT_EQ(s_sent.cchHeader, 0);
     EXPECT_EQ(s_sent.state & LVGS_NOHEADER, static_cast<UINT>(LVGS_NOHEADER));
 
     Group read;
-    read.fields = Group::headerField | Group::headerAlignmentField;
+    read.fields = Group::headerField | Group::headerAlignmentField | Group::descriptionTopField;
     EXPECT_TRUE(control().getGroupData(7, read));
     EXPECT_EQ(read.header, "Fruit");
+    EXPECT_EQ(read.descriptionTop, "Ripe");
     EXPECT_TRUE(read.collapsible);
     EXPECT_TRUE(read.fields & Group::collapsibleStateRead);
     EXPECT_EQ(read.headerAlignment, Group::right);
@@ -379,6 +432,71 @@ TEST_F(ListTest, GroupViewSelectsTheRowsOfAGroup)
     EXPECT_EQ(control().getGroupCount(), 1u);
     EXPECT_EQ(control().removeGroup(1), 0u);
     EXPECT_FALSE(control().removeGroup(42));
+}
+
+// A list view in virtual mode keeps no rows: the control only tells it the
+// count, and its rows are positions.
+TEST_F(ListTest, AVirtualListIsToldOnlyItsRowCount)
+{
+    fillCells(cells, 6, 2);
+    makeList(2, 0, LVS_OWNERDATA);
+    auto& c = control();
+    EXPECT_TRUE(c.isVirtual());
+    c.setItemCount(5, 0);
+    EXPECT_EQ(ListView_GetItemCount(listHwnd()), 5);
+    EXPECT_EQ(c.getItemCount(), 5u);
+    EXPECT_FALSE(c.isSortingEnabled()) << "a virtual list is not sorted";
+    EXPECT_EQ(textAt(3, 1), L"r3c1");
+    c.insertItem(2, false);
+    EXPECT_EQ(c.getItemCount(), 6u);
+    c.selectItems({4}, true, true);
+    std::vector<std::size_t> rows;
+    EXPECT_EQ(c.getSelectedItems(rows), 1u);
+    EXPECT_EQ(rows, std::vector<std::size_t>{4});
+    c.deleteItems({0, 1});
+    EXPECT_EQ(c.getItemCount(), 4u);
+    c.deleteAllItems();
+    EXPECT_EQ(ListView_GetItemCount(listHwnd()), 0);
+}
+
+// A popup list sizes itself: as wide as its columns plus 20 pixels, moved
+// back inside the work area, and as high as its rows, down to the work
+// area's bottom at most.
+TEST_F(ListTest, APopupListIsSizedToItsColumnsAndRows)
+{
+    fillCells(cells, 100, 2);
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    int const left = work.right - 40;
+    int const top = work.top + 20;
+    HWND const popup =
+        CreateWindowExW(0, WC_LISTVIEWW, L"", WS_POPUP | WS_VISIBLE | WS_BORDER | LVS_REPORT, left, top, 60,
+                        40, parentHwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    auto const popupList = std::make_shared<zuq::ui::ListControl>();
+    popupList->attach(zuq::platform::windows::WindowHandle(popup), true);
+    addCellTexts(*popupList, cells);
+    auto& c = *popupList->listInterface();
+    EXPECT_TRUE(c.isPopupControl());
+    std::size_t total = 0;
+    c.setColumnCount(2, true, &total);
+    RECT frame{};
+    GetWindowRect(popup, &frame);
+    EXPECT_EQ(frame.right - frame.left, static_cast<LONG>(total + 20));
+    EXPECT_LT(frame.left, left);
+    EXPECT_LE(frame.right, work.right) << "moved back inside the work area";
+
+    // What the list view needs for three rows, asked before it holds any, as
+    // the count is set. Wine answers this with half the row height it uses
+    // once the list holds rows, and without the header.
+    auto const needed = HIWORD(ListView_ApproximateViewRect(popup, -1, -1, 3));
+    c.setItemCount(3, 0);
+    GetWindowRect(popup, &frame);
+    EXPECT_EQ(frame.bottom - frame.top, needed);
+    EXPECT_EQ(frame.right - frame.left, static_cast<LONG>(total + 20)) << "the width stays";
+    c.setItemCount(100, 0);
+    GetWindowRect(popup, &frame);
+    EXPECT_EQ(frame.bottom, work.bottom) << "no lower than the work area";
+    popupList->detach(true);
 }
 
 } // namespace zuq::test

@@ -306,6 +306,41 @@ TEST_F(ListDrawTest, CellsWithTheirOwnBackgroundArePaintedInIt)
     EXPECT_EQ(pixelAt(listHwnd(), backgroundPoint(cellRect(0, 1))), background);
 }
 
+// The row of a popup list marked as under the mouse is repainted when the
+// mark moves. The row is painted black behind the list's back first: only a
+// repaint by the list brings its own colours back.
+TEST_F(ListDrawTest, TheHoverMarkRepaintsTheRowItLeavesAndNothingWhenItStays)
+{
+    makeList(1, 4);
+    control().setPopupControl(true);
+    control().selectItems({2}, true, false);
+    repaint();
+    auto const background = ListView_GetBkColor(listHwnd());
+    POINT const rowOne = backgroundPoint(cellRect(1, 0));
+    ASSERT_EQ(pixelAt(listHwnd(), rowOne), background);
+    control().setHoverItem(1);
+    COLORREF const marked = pixelAt(listHwnd(), rowOne);
+    EXPECT_NE(marked, background);
+
+    auto const paintRowBlack = [&]
+    {
+        RECT bounds{};
+        ListView_GetItemRect(listHwnd(), 1, &bounds, LVIR_BOUNDS);
+        platform::windows::WindowDc const dc(listHwnd());
+        platform::windows::UniqueBrush const black(CreateSolidBrush(RGB(0, 0, 0)));
+        FillRect(dc.get(), &bounds, black.get());
+    };
+    paintRowBlack();
+    ASSERT_EQ(pixelAt(listHwnd(), rowOne), RGB(0, 0, 0));
+    control().setHoverItem(1);
+    EXPECT_EQ(pixelAt(listHwnd(), rowOne), RGB(0, 0, 0)) << "the same row again repaints nothing";
+
+    control().setHoverItem(2);
+    EXPECT_FALSE(control().getHoverItem()) << "a selected row is not marked";
+    EXPECT_EQ(pixelAt(listHwnd(), rowOne), background) << "the row left is repainted without its mark";
+    EXPECT_NE(pixelAt(listHwnd(), backgroundPoint(cellRect(2, 0))), marked);
+}
+
 // The drop button of a combo-box column sits at the right end of its cells.
 TEST_F(ListDrawTest, ComboBoxColumnsShowADropButtonInEveryCell)
 {

@@ -246,6 +246,8 @@ bool ListControlImpl::boColumnWidthInCharactersSet(std::size_t column, std::size
     if (!isColumnVisible(column, data))
         return true;
     auto const average = static_cast<std::size_t>(std::max(0, averageCharacterWidth(data.hwnd())));
+    // No characters leaves the 8 pixels of room alone: the count less one
+    // would wrap round.
     auto const width = characters == 0 ? 8 : average * (characters - 1) + 8 + characters;
     bool const accepted = SendMessageW(data.hwnd(), LVM_SETCOLUMNWIDTH, column, width & 0xFFFF) != 0;
     data.control->cacheColumnWidths();

@@ -54,10 +54,15 @@ public:
         text(Group::footerField, group.footer, LVGF_FOOTER, m_group.pszFooter, m_group.cchFooter);
         text(Group::taskField, group.task, LVGF_TASK, m_group.pszTask, m_group.cchTask);
         text(Group::subtitleField, group.subtitle, LVGF_SUBTITLE, m_group.pszSubtitle, m_group.cchSubtitle);
-        text(Group::descriptionTopField, group.descriptionTop, LVGF_DESCRIPTIONTOP, m_group.pszDescriptionTop,
-             m_group.cchDescriptionTop);
-        text(Group::descriptionBottomField, group.descriptionBottom, LVGF_DESCRIPTIONBOTTOM,
-             m_group.pszDescriptionBottom, m_group.cchDescriptionBottom);
+        // The two description texts are read back only; a group is made and
+        // changed without them.
+        if (forReading)
+        {
+            text(Group::descriptionTopField, group.descriptionTop, LVGF_DESCRIPTIONTOP,
+                 m_group.pszDescriptionTop, m_group.cchDescriptionTop);
+            text(Group::descriptionBottomField, group.descriptionBottom, LVGF_DESCRIPTIONBOTTOM,
+                 m_group.pszDescriptionBottom, m_group.cchDescriptionBottom);
+        }
         if (group.collapsible)
             addState(LVGS_COLLAPSIBLE);
         if (group.collapsed)
@@ -79,7 +84,7 @@ public:
     std::string text(Group::Field field) const
     {
         auto const& copy = m_texts[index(field)];
-        return zuq::str::toUtf8(std::wstring(copy.c_str()));
+        return zuq::str::toUtf8(copy.substr(0, copy.find(L'\0')));
     }
 
 private:
