@@ -51,14 +51,12 @@ TEST(EventHandlerContainer, FireAllCallsEveryHandlerOldestFirstAndSurvivesRemova
     EXPECT_EQ(event.size(), 1u);
 }
 
-TEST(ScopeGuard, RunsOnceWhenMovedAndNotAtAllWhenDismissed)
+TEST(ScopeGuard, RunsOnceWhenMoved)
 {
     int runs = 0;
     {
         zuq::ScopeGuard a([&] { ++runs; });
         zuq::ScopeGuard b(std::move(a));
-        zuq::ScopeGuard c([&] { runs += 10; });
-        c.dismiss();
     }
     EXPECT_EQ(runs, 1);
 }

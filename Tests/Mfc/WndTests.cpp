@@ -137,8 +137,6 @@ TEST_F(WndSubclassing, OperationsReachTheWindow)
     EXPECT_EQ(window.GetDlgCtrlID(), 42);
     EXPECT_EQ(CWnd::FromHandle(hostWindow())->GetDlgItem(42), &window);
     EXPECT_EQ(CWnd::FromHandle(hostWindow())->GetDlgItem(43), nullptr);
-    window.EnableWindow(FALSE);
-    EXPECT_FALSE(window.IsWindowEnabled());
     window.ShowWindow(SW_HIDE);
     EXPECT_FALSE(window.IsWindowVisible());
     CRect client;

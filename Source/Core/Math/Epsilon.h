@@ -5,12 +5,12 @@
 namespace zuq::math
 {
 
-// The tolerance for comparing doubles, process-wide.
+// The tolerance for comparing doubles, the same for the whole process:
+// two values no farther apart than it count as equal.
 class ZUQ_CORE_API Epsilon
 {
 public:
     static double current();
-    static void setCurrent(double epsilon);
 };
 
 } // namespace zuq::math

@@ -6,7 +6,7 @@
 namespace zuq
 {
 
-// Calls its function once when destroyed (or when `release`d early). Move
+// Calls its function once when destroyed (or earlier, through `run`). Move
 // only, so that exactly one owner undoes a temporary change of state.
 class ScopeGuard
 {
@@ -39,8 +39,6 @@ public:
         if (auto onExit = std::exchange(m_onExit, nullptr))
             onExit();
     }
-    // Forgets the function: the change is kept.
-    void dismiss() { m_onExit = nullptr; }
     explicit operator bool() const { return static_cast<bool>(m_onExit); }
 
 private:

@@ -45,24 +45,14 @@ public:
 
     COLORREF GetTextColor() const { return ::GetTextColor(m_hDC); }
     COLORREF SetTextColor(COLORREF colour) { return ::SetTextColor(m_hDC, colour); }
-    COLORREF GetBkColor() const { return ::GetBkColor(m_hDC); }
-    COLORREF SetBkColor(COLORREF colour) { return ::SetBkColor(m_hDC, colour); }
     int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
     int SaveDC() { return ::SaveDC(m_hDC); }
     BOOL RestoreDC(int saved) { return ::RestoreDC(m_hDC, saved); }
 
     void FillRect(RECT const* rect, CBrush* brush);
     void FillSolidRect(RECT const* rect, COLORREF colour);
-    BOOL Rectangle(RECT const* rect)
-    {
-        return ::Rectangle(m_hDC, rect->left, rect->top, rect->right, rect->bottom);
-    }
     BOOL Polygon(POINT const* points, int count) { return ::Polygon(m_hDC, points, count); }
     BOOL Polyline(POINT const* points, int count) { return ::Polyline(m_hDC, points, count); }
-    BOOL PatBlt(int x, int y, int width, int height, DWORD rop)
-    {
-        return ::PatBlt(m_hDC, x, y, width, height, rop);
-    }
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, DWORD rop);
     // Text in UTF-16; answers the height drawn (or measured with DT_CALCRECT).
     int DrawText(std::wstring_view text, RECT* rect, UINT format);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 // The grid's view of its editors' messages, installed over each editor's
 // own procedure (and over whatever subclassed it before).
@@ -154,15 +155,26 @@ BOOL CMFCPropertyGridCtrl::EndEditItem(BOOL takeValue)
     // A change handler may delete the grid itself: the depth is only
     // restored in a grid that still exists.
     ++m_endEditDepth;
-    struct DepthScope
+    class DepthScope
     {
-        int& depth;
-        std::weak_ptr<void> grid;
+    public:
+        DepthScope(int& depth, std::weak_ptr<void> grid)
+            : m_depth(depth)
+            , m_grid(std::move(grid))
+        {
+        }
+        DepthScope(DepthScope const&) = delete;
+        DepthScope& operator=(DepthScope const&) = delete;
         ~DepthScope()
         {
-            if (!grid.expired())
-                --depth;
+            if (!m_grid.expired())
+                --m_depth;
         }
+        bool gridGone() const { return m_grid.expired(); }
+
+    private:
+        int& m_depth;
+        std::weak_ptr<void> m_grid;
     } const scope{m_endEditDepth, m_lifetime};
     std::weak_ptr<void> const alive = property->getLifetime();
     if (takeValue)
@@ -174,7 +186,7 @@ BOOL CMFCPropertyGridCtrl::EndEditItem(BOOL takeValue)
         if (!taken)
             return FALSE;
     }
-    if (scope.grid.expired() || !property->m_bInPlaceEdit)
+    if (scope.gridGone() || !property->m_bInPlaceEdit)
         return TRUE;
     bool const focusInside = !m_focusLeaving && isEditorWindow(GetFocus());
     property->OnEndEdit();

@@ -51,7 +51,6 @@ public:
     SplitterControl();
     ~SplitterControl() override;
 
-    int getOrientation() const { return m_orientation; }
     void setOrientation(int orientation) { m_orientation = orientation; }
     bool isVertical() const { return m_orientation != static_cast<int>(SplitterOrientation::horizontal); }
     int getLineSetting() const { return m_line; }
