@@ -55,7 +55,7 @@ TEST_F(ListTest, ListBoxItemIsSelectedCarriedAndItsLineCleared)
             hand.waitUntil([&] { return source.ended > 0; });
         });
     ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
-    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_TRUE(script.allStepsSeen()) << script.missedStep();
     EXPECT_TRUE(lineSeen);
     ASSERT_TRUE(target->dropped.has_value());
     EXPECT_EQ(target->dropped->items, (std::set<std::size_t>{1}));
@@ -96,7 +96,7 @@ TEST_F(DragTreeTest, NodeIsCarriedTheTargetSelectedAndTheHighlightCleared)
             hand.waitUntil([&] { return source->ended > 0; });
         });
     ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
-    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_TRUE(script.allStepsSeen()) << script.missedStep();
     EXPECT_TRUE(cSelectedDuringDrag);
     EXPECT_TRUE(noScrollBarDuringDrag);
     EXPECT_EQ(GetWindowLongPtrW(tree(), GWL_STYLE), style);
@@ -134,7 +134,7 @@ TEST_F(DragTreeTest, TheTreeScrollsAtItsBottomEdge)
             hand.releaseLeft();
         });
     ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
-    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_TRUE(script.allStepsSeen()) << script.missedStep();
     EXPECT_NE(TreeView_GetFirstVisible(tree()), first);
     EXPECT_EQ(source->lastAction, DropAction::none);
     EXPECT_TRUE(waitFor([&] { return TreeView_GetDropHilight(tree()) == nullptr; }));

@@ -159,7 +159,7 @@ TEST_F(PlatformTest, FilesDroppedByAnotherProgramArriveWholeThroughTheDragLoop)
     DWORD effect = DROPEFFECT_NONE;
     EXPECT_EQ(DoDragDrop(&files, &source, DROPEFFECT_COPY, &effect), DRAGDROP_S_DROP);
     ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
-    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_TRUE(script.allStepsSeen()) << script.missedStep();
     EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY));
     ASSERT_TRUE(target->dropped.has_value());
     ASSERT_EQ(target->dropped->paths.size(), 2u);

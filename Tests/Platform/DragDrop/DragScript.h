@@ -3,8 +3,11 @@
 #include <windows.h>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
+#include <mutex>
+#include <set>
+#include <source_location>
+#include <string>
 #include <thread>
 
 namespace zuq::test
@@ -25,24 +28,33 @@ public:
     bool isFinished() const { return m_finished; }
     // False when a wait of the steps timed out.
     bool allStepsSeen() const { return m_allSeen; }
+    // Where the first wait that timed out was called from, for a failure's message.
+    std::string missedStep() const;
 
     // Steps, called on the script's thread.
-    void moveTo(POINT screen);
-    void pressLeft();
+    void moveTo(POINT screen, std::source_location where = std::source_location::current());
+    void pressLeft(std::source_location where = std::source_location::current());
     void releaseLeft();
     void pressRight();
     void releaseRight();
-    void keyDown(WORD key);
+    // A key held down from keyDown to keyUp repeats while held, as a real one
+    // does (see holdKeys).
+    void keyDown(WORD key, std::source_location where = std::source_location::current());
     void keyUp(WORD key);
     // Moves by small steps from the cursor to `screen`, as a hand does.
-    void glideTo(POINT screen);
+    void glideTo(POINT screen, std::source_location where = std::source_location::current());
     // Waits for `condition`; a timeout marks the script as failed.
     bool waitUntil(std::function<bool()> const& condition,
-                   std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+                   std::source_location where = std::source_location::current());
 
 private:
+    void holdKeys();
+
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_allSeen{true};
+    mutable std::mutex m_missedMutex;
+    std::string m_missed;
+    std::set<WORD> m_held; // the script's thread only
     std::thread m_thread;
 };
 

@@ -58,7 +58,7 @@ TEST_F(DragListTest, SortedRowIsCarriedAndTheLineFollowsWithoutTrace)
             hand.waitUntil([&] { return source().ended > 0; });
         });
     ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
-    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_TRUE(script.allStepsSeen()) << script.missedStep();
     EXPECT_TRUE(lineAtTop);
     EXPECT_TRUE(lineMovedToBottom);
     // Position 1 shows unsorted row 4.
@@ -98,7 +98,7 @@ TEST_F(DragListTest, CtrlCopiesAndASecondDragReachesTheSecondPassWithItsOwnData)
             hand.waitUntil([&] { return source().ended == 2; });
         });
     ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(30)));
-    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_TRUE(script.allStepsSeen()) << script.missedStep();
     EXPECT_EQ(second->drops, 2);
     EXPECT_GT(refusing->overs, 0);
     ASSERT_TRUE(second->dropped.has_value());
@@ -127,7 +127,7 @@ TEST_F(DragListTest, ControlHeldAtTheDropCopies)
             hand.keyUp(VK_CONTROL);
         });
     ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
-    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_TRUE(script.allStepsSeen()) << script.missedStep();
     EXPECT_EQ(target->droppedAction, DropAction::copy);
     EXPECT_EQ(source().lastAction, DropAction::copy);
 }
@@ -146,7 +146,7 @@ TEST_F(DragListTest, EscapeCancelsAndClearsTheLine)
             cancelDrag(hand, source());
         });
     ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
-    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_TRUE(script.allStepsSeen()) << script.missedStep();
     EXPECT_EQ(target->drops, 0);
     EXPECT_EQ(source().lastAction, DropAction::none);
     EXPECT_TRUE(waitFor([&] { return !isLineAt(listHwnd(), third.top); }));
@@ -185,7 +185,7 @@ TEST_F(DragListTest, TheViewScrollsAtItsBottomEdgeAndTheTipFollows)
             cancelDrag(hand, source());
         });
     ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
-    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_TRUE(script.allStepsSeen()) << script.missedStep();
     EXPECT_TRUE(tipFollowed) << "tip at " << tipRect.left << "," << tipRect.top << " for " << there.x << ","
                              << there.y;
     EXPECT_GT(ListView_GetTopIndex(listHwnd()), 0);
@@ -229,7 +229,7 @@ TEST_F(DragListTest, ATargetDestroyedDuringTheDragHarmsNothing)
             hand.waitUntil([&] { return source().ended > 0; });
         });
     ASSERT_TRUE(waitFor([&] { return script.isFinished(); }, std::chrono::seconds(20)));
-    EXPECT_TRUE(script.allStepsSeen());
+    EXPECT_TRUE(script.allStepsSeen()) << script.missedStep();
     EXPECT_EQ(target->drops, 0);
     EXPECT_EQ(source().lastAction, DropAction::none);
     EXPECT_FALSE(zuq::platform::windows::Window::isDragAndDropOngoing());

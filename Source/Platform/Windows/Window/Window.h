@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -160,6 +161,14 @@ protected:
 private:
     friend class WindowProcedure;
 
+    // Whether `window` is still the one attached to `hwnd`: for a window found
+    // through fromHandle at the start of a message, asked again after each
+    // handler. Reads only this module's register, not the window's user data.
+    static bool isStillAttachedTo(HWND hwnd, Window const& window);
+    // Grows whenever a window is attached or detached anywhere: unchanged
+    // across a handler, every window found before it is still attached.
+    static std::uint64_t registerChanges();
+
     HWND getOrCreateTooltipsWindow();
     HFONT makeEnlargedFont(HWND child);
     HFONT makeOwnFontFromCurrent();
@@ -172,6 +181,9 @@ private:
     WindowHandle m_handle;
     HWND m_toolTip = nullptr;
     std::shared_ptr<zuq::ui::Window> m_uiWindow;
+    // Whether m_uiWindow is a list box, found once by attach: every mouse
+    // move asks, and a cast across modules compares type names.
+    bool m_uiIsListBox = false;
     int m_controlId = 0;
     int m_focusChildId = 0;
     zuq::ui::details::ChildWindowManager m_children;

@@ -2,7 +2,9 @@
 #include "Platform/Windows/Window/Window.h"
 
 #include "Core/Assert/Assert.h"
+#include "Ui/Controls/ListBox.h"
 
+#include <cstdint>
 #include <unordered_map>
 
 namespace zuq::platform::windows
@@ -18,6 +20,20 @@ std::unordered_map<HWND, Window*>& attachedWindows()
     return s_attached;
 }
 
+// Counts the changes of the register, so that a window procedure can tell in
+// one comparison that nothing was attached or detached during a handler.
+std::uint64_t s_registerChanges = 0;
+
+void eraseFromRegister(HWND hwnd, Window const* window)
+{
+    auto& attached = attachedWindows();
+    if (auto found = attached.find(hwnd); found != attached.end() && found->second == window)
+    {
+        attached.erase(found);
+        ++s_registerChanges;
+    }
+}
+
 } // namespace
 
 Window::Window() = default;
@@ -28,11 +44,7 @@ Window::~Window()
     deleteFonts();
     releaseDragDrop();
     if (HWND const hwnd = m_handle.get(); hwnd != nullptr)
-    {
-        auto& attached = attachedWindows();
-        if (auto found = attached.find(hwnd); found != attached.end() && found->second == this)
-            attached.erase(found);
-    }
+        eraseFromRegister(hwnd, this);
     m_children.clear();
     m_uiWindow.reset();
 }
@@ -47,6 +59,18 @@ Window* Window::fromHandle(HWND hwnd)
         return nullptr;
     auto const* stored = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     return stored == found->second ? found->second : nullptr;
+}
+
+std::uint64_t Window::registerChanges()
+{
+    return s_registerChanges;
+}
+
+bool Window::isStillAttachedTo(HWND hwnd, Window const& window)
+{
+    auto const& attached = attachedWindows();
+    auto const found = attached.find(hwnd);
+    return found != attached.end() && found->second == &window;
 }
 
 void Window::attach(zuq::ui::WindowHandle const& handle, std::shared_ptr<zuq::ui::Window>& uiWindow,
@@ -72,8 +96,10 @@ void Window::attach(zuq::ui::WindowHandle const& handle, std::shared_ptr<zuq::ui
     {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         attachedWindows()[hwnd] = this;
+        ++s_registerChanges;
     }
     m_uiWindow = uiWindow;
+    m_uiIsListBox = dynamic_cast<zuq::ui::ListBox const*>(uiWindow.get()) != nullptr;
     m_state = attached;
 }
 
@@ -122,6 +148,7 @@ void Window::detach(bool destroy, std::function<void()> const& before, std::func
     m_toolTip = nullptr;
     deleteFonts();
     m_uiWindow.reset();
+    m_uiIsListBox = false;
 }
 
 void Window::restoreNativeWindow()
@@ -140,12 +167,8 @@ void Window::restoreNativeWindow()
 // last messages (during DestroyWindow) no longer reach a half-detached object.
 void Window::forgetHandle()
 {
-    HWND const hwnd = m_handle.get();
-    if (hwnd == nullptr)
-        return;
-    auto& attached = attachedWindows();
-    if (auto found = attached.find(hwnd); found != attached.end() && found->second == this)
-        attached.erase(found);
+    if (HWND const hwnd = m_handle.get(); hwnd != nullptr)
+        eraseFromRegister(hwnd, this);
 }
 
 } // namespace zuq::platform::windows

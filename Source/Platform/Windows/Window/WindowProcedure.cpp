@@ -77,8 +77,14 @@ LRESULT WindowProcedure::run(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         assert::fail("No zuq::platform::windows::Window attached to Windows control");
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
-    Message m{
-        hwnd, message, wParam, lParam, *platform, platform->getUiWindow(), platform->savedWindowProcedure()};
+    Message m{hwnd,
+              message,
+              wParam,
+              lParam,
+              *platform,
+              platform->getUiWindow(),
+              platform->savedWindowProcedure(),
+              Window::registerChanges()};
     if (!assert::check(m.ui != nullptr, "No zuq::ui::Window attached to zuq::platform::windows::Window"))
         return defaultProcessing(m);
 
@@ -151,7 +157,9 @@ LRESULT WindowProcedure::defaultProcessing(Message const& m)
 
 bool WindowProcedure::isStillAttached(Message const& m)
 {
-    return Window::fromHandle(m.hwnd) == &m.platform;
+    // The register alone, and only when it changed: reading the user data
+    // again costs a call into the system on every message.
+    return m.registerChanges == Window::registerChanges() || Window::isStillAttachedTo(m.hwnd, m.platform);
 }
 
 LRESULT WindowProcedure::onSize(Message& m)
@@ -288,7 +296,7 @@ void WindowProcedure::startListBoxDrag(Message& m, zuq::ui::Position position)
 {
     // The cheap tests first: asking for the key state is a trip to the
     // window server here, paid on every mouse move of every window.
-    if (Window::isDragAndDropOngoing())
+    if (Window::isDragAndDropOngoing() || !m.platform.m_uiIsListBox)
         return;
     auto listBox = std::dynamic_pointer_cast<zuq::ui::ListBox>(m.ui);
     if (listBox == nullptr || GetAsyncKeyState(VK_LBUTTON) >= 0)

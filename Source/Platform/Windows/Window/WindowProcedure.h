@@ -22,6 +22,8 @@ public:
         Window& platform;
         std::shared_ptr<zuq::ui::Window> ui;
         WNDPROC saved;
+        // Window::registerChanges() when the message arrived.
+        std::uint64_t registerChanges;
     };
 
     static LRESULT run(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
