@@ -16,6 +16,9 @@ template<typename W, template<typename> class DC>
 class ComboBox : public DC<W>, public zuq::ui::ComboBoxInterface
 {
 public:
+    ComboBox() = default;
+    ComboBox(ComboBox const&) = delete;
+    ComboBox& operator=(ComboBox const&) = delete;
     ~ComboBox() override
     {
         m_editBox.reset();

@@ -26,6 +26,8 @@ class ZUQ_PLATFORM_API ComboBoxItems
 {
 public:
     ComboBoxItems();
+    ComboBoxItems(ComboBoxItems const&) = delete;
+    ComboBoxItems& operator=(ComboBoxItems const&) = delete;
     ComboBoxItems(ComboBoxItems&&) noexcept;
     ComboBoxItems& operator=(ComboBoxItems&&) noexcept;
     ~ComboBoxItems();
