@@ -79,7 +79,7 @@ public:
     std::string text(Group::Field field) const
     {
         auto const& copy = m_texts[index(field)];
-        return zuq::str::toUtf8(std::wstring(copy.c_str()));
+        return zuq::str::toUtf8(copy.substr(0, copy.find(L'\0')));
     }
 
 private:
