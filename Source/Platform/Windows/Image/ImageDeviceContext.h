@@ -15,6 +15,8 @@ class ZUQ_PLATFORM_API ImageDeviceContext : public DeviceContext
 {
 public:
     explicit ImageDeviceContext(Image& image);
+    ImageDeviceContext(ImageDeviceContext const&) = delete;
+    ImageDeviceContext& operator=(ImageDeviceContext const&) = delete;
     ~ImageDeviceContext() override;
 
 private:

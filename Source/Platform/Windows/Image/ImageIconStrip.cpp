@@ -23,6 +23,29 @@ constexpr Gdiplus::ARGB s_lightBackground = 0xFFCCCCCC;
 constexpr Gdiplus::ARGB s_magenta = 0xFFFF00FF;
 constexpr std::size_t s_recordCount = 6;
 
+constexpr unsigned s_paletteLimit = 256;
+
+using ColourRecords = std::array<Image::ColourReplaceElem, s_recordCount>;
+
+// Where the palette holds the background and the magenta of the strip.
+struct PaletteMarks
+{
+    std::uint8_t backgroundIndex = 0;
+    bool backgroundFound = false;
+    std::uint8_t magentaIndex = 0;
+    bool magentaFound = false;
+    bool paletteChanged = false;
+};
+
+// The locked 8-bit pixels of a strip; rows run top down.
+struct StripPixels
+{
+    std::uint8_t* rows;
+    std::size_t stride;
+    unsigned width;
+    unsigned height;
+};
+
 std::span<Gdiplus::ARGB const> coloursForWidth(unsigned width)
 {
     switch (width)
@@ -32,6 +55,95 @@ std::span<Gdiplus::ARGB const> coloursForWidth(unsigned width)
     case 320: return s_colours320;
     default: return {};
     }
+}
+
+ColourRecords recordsForWidth(unsigned width)
+{
+    ColourRecords records{};
+    auto const colours = coloursForWidth(width);
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        records[i] = {colours[i], true, false, 0};
+    return records;
+}
+
+void markRecord(ColourRecords& records, Gdiplus::ARGB entry, std::uint8_t index)
+{
+    for (auto& record : records)
+        if (record.check && record.colour == entry)
+        {
+            record.vPaletteIndSet(index);
+            return;
+        }
+}
+
+// Finds the background (turning the light one into it), the first magenta,
+// and the entries of the smeared colours.
+PaletteMarks scanPalette(Gdiplus::ColorPalette& palette, ColourRecords& records)
+{
+    PaletteMarks marks;
+    for (UINT i = 0; i < palette.Count && i < s_paletteLimit; ++i)
+    {
+        auto const index = static_cast<std::uint8_t>(i);
+        auto& entry = palette.Entries[i];
+        if (entry == s_background)
+        {
+            marks.backgroundIndex = index;
+            marks.backgroundFound = true;
+        }
+        else if (entry == s_lightBackground)
+        {
+            entry = s_background;
+            marks.backgroundIndex = index;
+            marks.backgroundFound = true;
+            marks.paletteChanged = true;
+        }
+        else if (entry == s_magenta && !marks.magentaFound)
+        {
+            marks.backgroundIndex = index;
+            marks.magentaIndex = index;
+            marks.magentaFound = true;
+        }
+        else
+            markRecord(records, entry, index);
+    }
+    return marks;
+}
+
+void replaceSmeared(std::uint8_t& pixel, ColourRecords const& records, PaletteMarks const& marks)
+{
+    for (auto const& record : records)
+        if (record.check && record.found && record.paletteIndex == pixel)
+        {
+            pixel = marks.backgroundIndex;
+            return;
+        }
+}
+
+// The last two columns of each icon, on every row but the last.
+void cleanIconEdges(StripPixels const& pixels, ColourRecords const& records, PaletteMarks const& marks)
+{
+    auto const iconWidth = pixels.width / s_iconsPerStrip;
+    for (unsigned y = 0; y + 1 < pixels.height; ++y)
+    {
+        auto* row = pixels.rows + y * pixels.stride;
+        for (unsigned k = 1; k <= s_iconsPerStrip; ++k)
+            // Icons narrower than two pixels have no last two columns.
+            for (unsigned back = 2; back >= 1; --back)
+                if (k * iconWidth >= back)
+                    replaceSmeared(row[k * iconWidth - back], records, marks);
+    }
+}
+
+// The last row keeps its magenta, and its last pixel becomes background.
+void cleanLastRow(StripPixels const& pixels, ColourRecords const& records, PaletteMarks const& marks)
+{
+    if (pixels.height == 0 || pixels.width == 0)
+        return;
+    auto* last = pixels.rows + (pixels.height - 1) * pixels.stride;
+    for (unsigned x = 0; x + 1 < pixels.width; ++x)
+        if (!marks.backgroundFound || last[x] != marks.magentaIndex)
+            replaceSmeared(last[x], records, marks);
+    last[pixels.width - 1] = marks.backgroundIndex;
 }
 
 } // namespace
@@ -77,12 +189,7 @@ bool Image::boDrawIndexed(Image const& source, unsigned width, unsigned height)
 void Image::vCleanUpIconStrip()
 {
     auto* bitmap = gpBitmap();
-    auto const width = iWidth();
-    auto const height = iHeight();
-    std::array<ColourReplaceElem, s_recordCount> records{};
-    auto const colours = coloursForWidth(width);
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        records[i] = {colours[i], true, false, 0};
+    auto records = recordsForWidth(iWidth());
 
     INT paletteSize = 0;
     if (recordStatus(gdip::GdipGetImagePaletteSize(bitmap, &paletteSize)) != Gdiplus::Ok || paletteSize <= 0)
@@ -91,82 +198,23 @@ void Image::vCleanUpIconStrip()
     auto* palette = reinterpret_cast<Gdiplus::ColorPalette*>(paletteBuffer.data());
     if (recordStatus(gdip::GdipGetImagePalette(bitmap, palette, paletteSize)) != Gdiplus::Ok)
         return;
-
-    std::uint8_t backgroundIndex = 0;
-    bool backgroundFound = false;
-    std::uint8_t magentaIndex = 0;
-    bool magentaFound = false;
-    bool paletteChanged = false;
-    for (UINT i = 0; i < palette->Count && i < 256; ++i)
-    {
-        auto const index = static_cast<std::uint8_t>(i);
-        auto& entry = palette->Entries[i];
-        if (entry == s_background)
-        {
-            backgroundIndex = index;
-            backgroundFound = true;
-        }
-        else if (entry == s_lightBackground)
-        {
-            entry = s_background;
-            backgroundIndex = index;
-            backgroundFound = true;
-            paletteChanged = true;
-        }
-        else if (entry == s_magenta && !magentaFound)
-        {
-            backgroundIndex = index;
-            magentaIndex = index;
-            magentaFound = true;
-        }
-        else
-            for (auto& record : records)
-                if (record.check && record.colour == entry)
-                {
-                    record.vPaletteIndSet(index);
-                    break;
-                }
-    }
-    if (paletteChanged)
+    auto const marks = scanPalette(*palette, records);
+    if (marks.paletteChanged)
         recordStatus(gdip::GdipSetImagePalette(bitmap, palette));
 
     Gdiplus::BitmapData data{};
-    Gdiplus::GpRect const whole(0, 0, static_cast<INT>(width), static_cast<INT>(height));
+    Gdiplus::GpRect const whole(0, 0, static_cast<INT>(iWidth()), static_cast<INT>(iHeight()));
     if (recordStatus(gdip::GdipBitmapLockBits(bitmap, &whole,
                                               Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite,
                                               PixelFormat8bppIndexed, &data)) != Gdiplus::Ok)
         return;
-    assert::check(backgroundFound, "No palette entry for default background colour");
+    assert::check(marks.backgroundFound, "No palette entry for default background colour");
 
-    auto const replace = [&](std::uint8_t& pixel)
-    {
-        for (auto const& record : records)
-            if (record.check && record.found && record.paletteIndex == pixel)
-            {
-                pixel = backgroundIndex;
-                return;
-            }
-    };
-    auto const iconWidth = width / s_iconsPerStrip;
-    auto const stride = static_cast<std::size_t>(data.Stride < 0 ? -data.Stride : data.Stride);
-    auto* rows = static_cast<std::uint8_t*>(data.Scan0);
-    for (unsigned y = 0; y + 1 < height; ++y)
-    {
-        auto* row = rows + y * stride;
-        for (unsigned k = 1; k <= s_iconsPerStrip; ++k)
-            // Icons narrower than two pixels have no last two columns.
-            for (unsigned back = 2; back >= 1; --back)
-                if (k * iconWidth >= back)
-                    replace(row[k * iconWidth - back]);
-    }
-    if (height > 0 && width > 0)
-    {
-        auto* last = rows + (height - 1) * stride;
-        for (unsigned x = 0; x + 1 < width; ++x)
-            if (!backgroundFound || last[x] != magentaIndex)
-                replace(last[x]);
-        last[width - 1] = backgroundIndex;
-    }
+    StripPixels const pixels{static_cast<std::uint8_t*>(data.Scan0),
+                             static_cast<std::size_t>(data.Stride < 0 ? -data.Stride : data.Stride), iWidth(),
+                             iHeight()};
+    cleanIconEdges(pixels, records, marks);
+    cleanLastRow(pixels, records, marks);
     recordStatus(gdip::GdipBitmapUnlockBits(bitmap, &data));
 }
 

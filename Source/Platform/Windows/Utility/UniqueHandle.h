@@ -189,9 +189,17 @@ public:
         : m_pointer(std::exchange(other.m_pointer, nullptr))
     {
     }
-    ComPtr& operator=(ComPtr other) noexcept
+    ComPtr& operator=(ComPtr const& other)
     {
-        std::swap(m_pointer, other.m_pointer);
+        ComPtr copy(other);
+        std::swap(m_pointer, copy.m_pointer);
+        return *this;
+    }
+    // The old reference is released last, after the new one is held.
+    ComPtr& operator=(ComPtr&& other) noexcept
+    {
+        if (auto* old = std::exchange(m_pointer, std::exchange(other.m_pointer, nullptr)))
+            old->Release();
         return *this;
     }
     ~ComPtr() { reset(); }

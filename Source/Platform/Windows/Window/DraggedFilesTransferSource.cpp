@@ -38,7 +38,7 @@ std::wstring wideFromNarrow(std::string_view name)
 // Each name of a list of `Char` names, each ended by a null and the list by
 // an empty name, that lies between `begin` and `end`. A list without its end
 // inside the block stops at the block's end.
-template<typename Char, typename Take> void forEachName(Char const* begin, Char const* end, Take&& take)
+template<typename Char, typename Take> void forEachName(Char const* begin, Char const* end, Take const& take)
 {
     Char const* name = begin;
     while (name < end && *name != 0)

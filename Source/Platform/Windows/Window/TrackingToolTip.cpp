@@ -7,10 +7,10 @@ namespace zuq::platform::windows
 {
 
 TrackingToolTip::TrackingToolTip(HWND owner)
-{
-    m_hwnd = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+    : m_hwnd(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-                             GetModuleHandleW(nullptr), nullptr);
+                             GetModuleHandleW(nullptr), nullptr))
+{
     if (m_hwnd == nullptr)
         return;
     m_tool.cbSize = sizeof(m_tool);

@@ -19,6 +19,8 @@ class ZUQ_PLATFORM_API TrackingToolTip : public zuq::ui::TrackingToolTip
 {
 public:
     explicit TrackingToolTip(HWND owner);
+    TrackingToolTip(TrackingToolTip const&) = delete;
+    TrackingToolTip& operator=(TrackingToolTip const&) = delete;
     ~TrackingToolTip() override;
 
     void move(zuq::ui::Position cursor) override;

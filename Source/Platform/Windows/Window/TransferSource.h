@@ -20,6 +20,8 @@ class ZUQ_PLATFORM_API TransferSource : public zuq::ui::TransferSource
 {
 public:
     TransferSource(IDataObject& dataObject, unsigned short clipFormat);
+    TransferSource(TransferSource const&) = delete;
+    TransferSource& operator=(TransferSource const&) = delete;
     ~TransferSource() override;
 
     // The object's first format entry of `clipFormat`; none when it offers none.

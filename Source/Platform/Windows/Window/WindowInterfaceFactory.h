@@ -49,6 +49,8 @@ public:
 
     explicit WindowInterfaceFactory(
         std::unique_ptr<zuq::ui::details::SimpleWindowInterfaceFactory> secondary = nullptr);
+    WindowInterfaceFactory(WindowInterfaceFactory const&) = delete;
+    WindowInterfaceFactory& operator=(WindowInterfaceFactory const&) = delete;
     ~WindowInterfaceFactory() override;
 
     std::unique_ptr<zuq::ui::WindowInterface> pWindowInterface(zuq::ui::WindowClass windowClass) override;

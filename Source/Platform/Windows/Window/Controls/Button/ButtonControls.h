@@ -14,6 +14,9 @@ template<typename W, template<typename> class DC>
 class ButtonBase : public DC<W>, public zuq::ui::ButtonBaseInterface
 {
 public:
+    ButtonBase() = default;
+    ButtonBase(ButtonBase const&) = delete;
+    ButtonBase& operator=(ButtonBase const&) = delete;
     ~ButtonBase() override { ButtonBaseImpl::clearImage(WindowHandle(this->hwnd()), m_image); }
 
     void setImage(zuq::Image const& image) override

@@ -25,6 +25,8 @@ public:
     static constexpr UINT s_browserId = 0xE900;
 
     HtmlControlImpl();
+    HtmlControlImpl(HtmlControlImpl const&) = delete;
+    HtmlControlImpl& operator=(HtmlControlImpl const&) = delete;
     ~HtmlControlImpl() override;
 
     // Makes the host window and the browser under `parent` (may be null) at

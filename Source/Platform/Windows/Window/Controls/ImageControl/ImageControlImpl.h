@@ -28,6 +28,8 @@ class ZUQ_PLATFORM_API ImageControlImpl
 {
 public:
     ImageControlImpl();
+    ImageControlImpl(ImageControlImpl const&) = delete;
+    ImageControlImpl& operator=(ImageControlImpl const&) = delete;
     virtual ~ImageControlImpl();
 
     virtual void attach(WindowHandle const& handle);

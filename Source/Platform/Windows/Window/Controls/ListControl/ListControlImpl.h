@@ -59,7 +59,7 @@ public:
     static void vSelectGroup(int groupId, bool clear, ListControlData const& data);
     static void vDeselect(std::vector<std::size_t> const& rows, ListControlData const& data);
     static std::size_t iNoSelectedItems(ListControlData const& data);
-    static std::size_t iSelectedItemsGet(std::vector<std::size_t>& rows, ListControlData const& data);
+    static std::size_t iSelectedItemsGet(std::vector<std::size_t>& selected, ListControlData const& data);
     static std::optional<std::size_t> iSelectionMark(ListControlData const& data);
     // `position` a list position; false when the query fails.
     static bool isItemSelected(std::size_t position, WindowHandle const& handle);

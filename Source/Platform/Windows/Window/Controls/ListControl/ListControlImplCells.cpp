@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace zuq::platform::windows
 {
@@ -28,6 +29,32 @@ std::vector<std::size_t> displayOrder(ListControlData const& data, std::size_t c
 int columnWidth(HWND list, std::size_t column)
 {
     return static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
+}
+
+// A cell: its place in the shown column order, and its row.
+struct Cell
+{
+    std::size_t position;
+    int row;
+};
+
+// The next (or previous) cell, on to the next (previous) row at a row's end;
+// none past either end of the list.
+std::optional<Cell> stepCell(Cell cell, bool next, std::size_t columns, int rowCount)
+{
+    if (next)
+    {
+        if (cell.position + 1 < columns)
+            return Cell{cell.position + 1, cell.row};
+        if (cell.row >= rowCount - 1)
+            return std::nullopt;
+        return Cell{0, cell.row + 1};
+    }
+    if (cell.position > 0)
+        return Cell{cell.position - 1, cell.row};
+    if (cell.row >= 1)
+        return Cell{columns - 1, cell.row - 1};
+    return std::nullopt;
 }
 } // namespace
 
@@ -54,39 +81,18 @@ void ListControlImpl::vColumnNextOrPrevSelect(bool next, ListControlData const& 
     auto const visible = [&](std::size_t p) { return columnWidth(list, order[p]) != 0; };
     if (mark >= 0)
     {
-        auto candidate = position;
-        int candidateMark = mark;
+        Cell candidate{position, mark};
         // At most one full pass over the cells of two rows.
         for (std::size_t step = 0; step < 2 * n + 1; ++step)
         {
-            if (next)
+            auto const moved = stepCell(candidate, next, n, rowCount);
+            if (!moved)
+                break;
+            candidate = *moved;
+            if (visible(candidate.position))
             {
-                if (candidate + 1 < n)
-                    ++candidate;
-                else if (candidateMark >= rowCount - 1)
-                    break;
-                else
-                {
-                    ++candidateMark;
-                    candidate = 0;
-                }
-            }
-            else
-            {
-                if (candidate > 0)
-                    --candidate;
-                else if (candidateMark >= 1)
-                {
-                    --candidateMark;
-                    candidate = n - 1;
-                }
-                else
-                    break;
-            }
-            if (visible(candidate))
-            {
-                accepted = candidate;
-                mark = candidateMark;
+                accepted = candidate.position;
+                mark = candidate.row;
                 break;
             }
         }

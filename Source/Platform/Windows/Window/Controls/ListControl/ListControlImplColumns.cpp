@@ -213,7 +213,8 @@ bool ListControlImpl::boColumnWidthInPixelsSet(std::size_t column, std::size_t w
 {
     if (!isAttached(data))
         return false;
-    bool const accepted = SendMessageW(data.hwnd(), LVM_SETCOLUMNWIDTH, column, width & 0xFFFF) != 0;
+    bool const accepted =
+        SendMessageW(data.hwnd(), LVM_SETCOLUMNWIDTH, column, static_cast<LPARAM>(width & 0xFFFF)) != 0;
     data.control->cacheColumnWidths();
     return accepted;
 }
@@ -249,7 +250,8 @@ bool ListControlImpl::boColumnWidthInCharactersSet(std::size_t column, std::size
     // No characters leaves the 8 pixels of room alone: the count less one
     // would wrap round.
     auto const width = characters == 0 ? 8 : average * (characters - 1) + 8 + characters;
-    bool const accepted = SendMessageW(data.hwnd(), LVM_SETCOLUMNWIDTH, column, width & 0xFFFF) != 0;
+    bool const accepted =
+        SendMessageW(data.hwnd(), LVM_SETCOLUMNWIDTH, column, static_cast<LPARAM>(width & 0xFFFF)) != 0;
     data.control->cacheColumnWidths();
     return accepted;
 }

@@ -6,9 +6,61 @@
 #include "Platform/Windows/Window/Controls/ListControl/ListControlRows.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace zuq::platform::windows
 {
+
+namespace
+{
+
+// Rows [first, target) are to be inserted.
+struct RowsToInsert
+{
+    std::size_t first;
+    std::size_t target;
+};
+
+// Whether rows are to be inserted for `count` rows: a sorted list, or one
+// asked for no rows, starts afresh with every row deleted; any other list
+// grows when it has fewer rows than asked (its empty record included).
+bool startRowCount(HWND list, zuq::ui::ListControlInterface const& control, std::size_t count,
+                   bool emptyRecord)
+{
+    if (control.isSortColumnActive() || count == 0)
+    {
+        SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+        return true;
+    }
+    return static_cast<int>(count + (emptyRecord ? 1 : 0)) - static_cast<int>(rows::count(list)) > 0;
+}
+
+// Makes room for `count` rows: a trailing empty record is deleted, to be
+// inserted again after them.
+RowsToInsert prepareGrowth(HWND list, std::size_t count, bool emptyRecord)
+{
+    auto const n = rows::count(list);
+    RowsToInsert rowsToInsert{n, count};
+    if (emptyRecord)
+    {
+        if (n > 0)
+        {
+            SendMessageW(list, LVM_DELETEITEM, n - 1, 0);
+            rowsToInsert.first = n - 1;
+        }
+        rowsToInsert.target = count + 1;
+    }
+    SendMessageW(list, LVM_SETITEMCOUNT, rowsToInsert.target, 0);
+    return rowsToInsert;
+}
+
+void deleteRowsFrom(HWND list, std::size_t count)
+{
+    while (rows::count(list) > count)
+        SendMessageW(list, LVM_DELETEITEM, rows::count(list) - 1, 0);
+}
+
+} // namespace
 
 bool ListControlImpl::isAttached(ListControlData const& data)
 {
@@ -99,43 +151,22 @@ void ListControlImpl::vNoItemsSet(std::size_t count, std::size_t totalWidth, Lis
         bool const emptyRecord = control.hasEmptyRecordAtEnd();
         SendMessageW(list, WM_SETREDRAW, FALSE, 0);
         data.uiList->onUpdateStart();
-        bool grow = false;
-        if (control.isSortColumnActive() || count == 0)
-        {
-            SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
-            grow = true;
-        }
-        else
-        {
-            grow = static_cast<int>(count + (emptyRecord ? 1 : 0)) - static_cast<int>(rows::count(list)) > 0;
-        }
+        bool const grow = startRowCount(list, control, count, emptyRecord);
         bool const groups = isGroupViewEnabled(data);
-        auto const n = rows::count(list);
         std::size_t first = count;
         if (grow)
         {
-            first = n;
-            std::size_t target = count;
-            if (emptyRecord)
-            {
-                if (n > 0)
-                {
-                    SendMessageW(list, LVM_DELETEITEM, n - 1, 0);
-                    first = n - 1;
-                }
-                target = count + 1;
-            }
-            SendMessageW(list, LVM_SETITEMCOUNT, target, 0);
+            auto const inserted = prepareGrowth(list, count, emptyRecord);
+            first = inserted.first;
             // Straight to the list view: its subclass has nothing to do with
-            // thousands of inserts.
-            // In group view each row asks for its group, the empty record too.
-            for (std::size_t row = first; row < target; ++row)
+            // thousands of inserts. In group view each row asks for its
+            // group, the empty record too.
+            for (std::size_t row = inserted.first; row < inserted.target; ++row)
                 insertCallbackRow(list, static_cast<int>(row), groups, data.direct);
         }
         else
         {
-            while (rows::count(list) > count)
-                SendMessageW(list, LVM_DELETEITEM, rows::count(list) - 1, 0);
+            deleteRowsFrom(list, count);
             if (emptyRecord)
                 insertCallbackRow(list, static_cast<int>(count), false);
         }
@@ -221,10 +252,10 @@ void ListControlImpl::vItemsDelete(std::vector<std::size_t> const& rowsToDelete,
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     std::vector<std::size_t> deleted;
     deleted.reserve(positions.size());
-    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+    for (auto const& [position, row] : std::views::reverse(positions))
     {
-        SendMessageW(list, LVM_DELETEITEM, it->first, 0);
-        deleted.push_back(it->second);
+        SendMessageW(list, LVM_DELETEITEM, position, 0);
+        deleted.push_back(row);
     }
     std::sort(deleted.begin(), deleted.end());
     renumberRows(deleted, std::nullopt, data);
@@ -257,12 +288,10 @@ void ListControlImpl::renumberRows(std::vector<std::size_t> const& deleted,
     for (int position = 0; position < count; ++position)
     {
         auto const old = rows::itemData(list, position, data.direct);
-        auto renumbered = old;
-        if (inserted)
-            renumbered = old >= *inserted ? old + 1 : old;
-        else
-            renumbered = old - static_cast<std::size_t>(
-                                   std::lower_bound(deleted.begin(), deleted.end(), old) - deleted.begin());
+        auto const renumbered =
+            inserted ? (old >= *inserted ? old + 1 : old)
+                     : old - static_cast<std::size_t>(std::lower_bound(deleted.begin(), deleted.end(), old) -
+                                                      deleted.begin());
         if (renumbered != old)
             rows::setItemData(list, position, renumbered, data.direct);
     }
@@ -292,7 +321,7 @@ void ListControlImpl::vItemRedraw(std::size_t row, ListControlData const& data)
     auto const position = findPosition(row, data);
     if (!position)
         return;
-    SendMessageW(data.hwnd(), LVM_REDRAWITEMS, *position, *position);
+    SendMessageW(data.hwnd(), LVM_REDRAWITEMS, *position, static_cast<LPARAM>(*position));
     UpdateWindow(data.hwnd());
 }
 
@@ -300,7 +329,7 @@ void ListControlImpl::vAllItemsRedraw(ListControlData const& data)
 {
     if (!isAttached(data))
         return;
-    SendMessageW(data.hwnd(), LVM_REDRAWITEMS, 0, rows::count(data.hwnd()));
+    SendMessageW(data.hwnd(), LVM_REDRAWITEMS, 0, static_cast<LPARAM>(rows::count(data.hwnd())));
     UpdateWindow(data.hwnd());
 }
 

@@ -55,8 +55,8 @@ class RowFonts
 public:
     explicit RowFonts(HWND list)
         : m_font(reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)))
+        , m_haveLogFont(m_font != nullptr && GetObjectW(m_font, sizeof(m_logFont), &m_logFont) != 0)
     {
-        m_haveLogFont = m_font != nullptr && GetObjectW(m_font, sizeof(m_logFont), &m_logFont) != 0;
     }
 
     // Null for a plain cell; otherwise the derived font, or null asserting
@@ -112,6 +112,33 @@ struct CellText
     std::wstring text;
     UINT format;
 };
+
+// A selected cell's highlight (where its style asks for one), else the
+// style's own colour; none for the list's text colour.
+std::optional<COLORREF> cellColour(ItemStyle const& style, bool highlighted, COLORREF highlight)
+{
+    if (highlighted && style.highlightWhenSelected)
+        return highlight;
+    if (!style.boColourHasBeenSet())
+        return std::nullopt;
+    auto const c = style.getColour();
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+// A check box on the side the text is aligned to keeps the text clear of it.
+void insetForCheckBox(RECT& bounds, zuq::ui::ListControlInterface const& control, std::size_t column,
+                      ItemAlignment alignment, int margin)
+{
+    if (!control.hasCheckBoxColumns())
+        return;
+    auto const entry = control.getCheckBoxColumn(column);
+    if (!entry)
+        return;
+    if (alignment == ItemAlignment::left && entry->alignment == zuq::ui::CheckBoxAlignment::left)
+        bounds.left += margin;
+    else if (alignment == ItemAlignment::right && entry->alignment == zuq::ui::CheckBoxAlignment::right)
+        bounds.right -= margin;
+}
 
 void drawCellText(CellText const& cell, HFONT font, std::optional<COLORREF> colour)
 {
@@ -193,14 +220,8 @@ void ListControlImpl::vItemStringsDraw(zuq::ui::OwnerDrawData const& ownerDrawDa
         // The host answers the text first, then the style, then the alignment.
         auto text = str::toUtf16(uiList.getItemText(info));
         auto const style = uiList.getItemStyle(info);
-        std::optional<COLORREF> colour;
-        if (selected && (column == activeColumn || anyCellHighlighted) && style.highlightWhenSelected)
-            colour = highlight;
-        else if (style.boColourHasBeenSet())
-        {
-            auto const c = style.getColour();
-            colour = RGB(c.red(), c.green(), c.blue());
-        }
+        auto const colour =
+            cellColour(style, selected && (column == activeColumn || anyCellHighlighted), highlight);
         auto const alignment = uiList.eventHandlersEnabled()
                                    ? uiList.itemAlignmentEvent.fireOr(ItemAlignment::left, info)
                                    : ItemAlignment::left;
@@ -210,15 +231,7 @@ void ListControlImpl::vItemStringsDraw(zuq::ui::OwnerDrawData const& ownerDrawDa
             cell.right - (alignment == ItemAlignment::right ? s_rightInsetRightAligned : s_rightInset);
         if (control.isColumnEditableViaComboBox(column))
             bounds.right -= comboButtonWidth;
-        if (control.hasCheckBoxColumns())
-            if (auto const entry = control.getCheckBoxColumn(column))
-            {
-                if (alignment == ItemAlignment::left && entry->alignment == zuq::ui::CheckBoxAlignment::left)
-                    bounds.left += margin;
-                else if (alignment == ItemAlignment::right &&
-                         entry->alignment == zuq::ui::CheckBoxAlignment::right)
-                    bounds.right -= margin;
-            }
+        insetForCheckBox(bounds, control, column, alignment, margin);
         HFONT const font = fonts.fontFor(style);
         drawCellText({item->hDC, bounds, std::move(text), alignmentFormat(alignment)}, font, colour);
     }

@@ -19,6 +19,8 @@ class ZUQ_PLATFORM_API GridControlToolTip : public ToolTip
 {
 public:
     explicit GridControlToolTip(CMFCPropertyGridCtrl* grid);
+    GridControlToolTip(GridControlToolTip const&) = delete;
+    GridControlToolTip& operator=(GridControlToolTip const&) = delete;
     ~GridControlToolTip() override;
 
     // The grid's own tooltip object gives its window to this one, which

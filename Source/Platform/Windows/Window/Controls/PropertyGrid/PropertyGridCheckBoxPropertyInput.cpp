@@ -61,7 +61,10 @@ void PropertyGridCheckBoxProperty::OnDrawValue(CDC* dc, CRect rect)
 void PropertyGridCheckBoxProperty::OnDrawName(CDC* dc, CRect rect)
 {
     if (dc == nullptr || !m_hasEditBox || getEnabledFlag() || m_bEnabled == FALSE)
-        return PropertyGridCustomButtonProperty::OnDrawName(dc, rect);
+    {
+        PropertyGridCustomButtonProperty::OnDrawName(dc, rect);
+        return;
+    }
     // A value locked by the box greys the value, not the name.
     COLORREF const oldText = dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
     PropertyGridCustomButtonProperty::OnDrawName(dc, rect);

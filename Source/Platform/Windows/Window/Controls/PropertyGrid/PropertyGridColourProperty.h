@@ -30,7 +30,8 @@ public:
 
     // The swatch carries the value: no text.
     std::wstring FormatProperty() override { return {}; }
-    // The colour row's own drawing of its swatch.
+    // The colour row's own drawing of its swatch, not the base's value text.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the base's text is skipped on purpose
     void OnDrawValue(CDC* dc, CRect rect) override { CMFCPropertyGridColorProperty::OnDrawValue(dc, rect); }
     // No text editor is placed; the button keeps its place.
     void AdjustInPlaceEditRect(CRect&, CRect&) override { AdjustButtonRect(); }

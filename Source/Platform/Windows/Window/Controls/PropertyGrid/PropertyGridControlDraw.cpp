@@ -107,7 +107,7 @@ void PropertyGridControlImpl::drawRow(CDC& dc, CMFCPropertyGridProperty& propert
     {
         name.bottom = std::min(name.bottom, m_rectList.bottom);
         ClipScope const clip(dc, name);
-        HFONT const bold = static_cast<HFONT>(const_cast<CFont&>(m_fontBold).GetSafeHandle());
+        auto const bold = static_cast<HFONT>(const_cast<CFont&>(m_fontBold).GetSafeHandle());
         DcSelection const font(dc.m_hDC, group && !valueList ? bold : nullptr);
         property.OnDrawName(&dc, name);
     }

@@ -41,6 +41,8 @@ public:
     using SortStringGetter = std::function<std::string()>;
 
     PropertyGridControlImpl();
+    PropertyGridControlImpl(PropertyGridControlImpl const&) = delete;
+    PropertyGridControlImpl& operator=(PropertyGridControlImpl const&) = delete;
     ~PropertyGridControlImpl() override;
 
     // A grid window under `parent`, handed back in a

@@ -37,7 +37,7 @@ CMFCPropertyGridProperty* takeMfcRow(zuq::ui::PropertyGridProperty& property)
     auto* const mfc = dynamic_cast<CMFCPropertyGridProperty*>(row.get());
     if (!assert::check(mfc != nullptr, "Not an MFC grid property."))
         return nullptr;
-    row.release();
+    row.release(); // NOLINT(bugprone-unused-return-value): the same row is handed on as `mfc`
     return mfc;
 }
 

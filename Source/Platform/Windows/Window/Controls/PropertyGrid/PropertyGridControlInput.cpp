@@ -132,12 +132,18 @@ void PropertyGridControlImpl::onLeftButtonDown(CPoint point)
         return;
     ensureLayout();
     if (m_bDescriptionArea && std::abs(point.y - (m_rectList.bottom + s_splitterOffset)) < s_splitterOffset)
-        return TrackDescr(point.y);
+    {
+        TrackDescr(point.y);
+        return;
+    }
     // The description area itself takes no clicks.
     if (m_bDescriptionArea && point.y >= m_rectList.bottom)
         return;
     if (std::abs(point.x - (m_rectList.left + m_nLeftColumnWidth)) <= s_dividerGrip)
-        return TrackHeader(point.x);
+    {
+        TrackHeader(point.x);
+        return;
+    }
     CMFCPropertyGridProperty::ClickArea area = CMFCPropertyGridProperty::ClickName;
     CMFCPropertyGridProperty* const hit = HitTest(point, &area);
     if (dynamic_cast<PropertyGridEmptyLineProperty*>(hit) != nullptr)
@@ -195,7 +201,10 @@ void PropertyGridControlImpl::onKeyDown(WPARAM wParam, LPARAM lParam)
 {
     CMFCPropertyGridProperty* const selected = GetCurSel();
     if (selected == nullptr || selected->IsGroup() == FALSE)
-        return OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+    {
+        OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+        return;
+    }
     std::weak_ptr<void> const gridAlive = getLifetime();
     std::weak_ptr<void> const groupAlive = selected->getLifetime();
     bool const wasExpanded = selected->IsExpanded() != FALSE;

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace zuq::platform::windows
 {
@@ -24,6 +25,40 @@ constexpr int s_dividerGrip = 2;
 // The in-place tip of a value shows this far below its row.
 constexpr int s_valueTipGap = 4;
 constexpr int s_inPlaceTipTextMargin = 3;
+
+// What the in-place tip shows, and where; no text for no tip.
+struct InPlaceTip
+{
+    std::wstring text;
+    CRect rect;
+};
+
+// A cut value shows below its row, a cut name over it, unless the row's own
+// tooltip is preferred and the row has one. A group's expand box has no tip.
+InPlaceTip inPlaceTipFor(CMFCPropertyGridProperty& hit, PropertyGridPropertyBase& row, CPoint point,
+                         int xCentre, bool preferUserTip, int rowHeight)
+{
+    InPlaceTip tip{{}, hit.GetRect()};
+    if (point.x >= xCentre)
+    {
+        if (row.isValueTruncated() && (!preferUserTip || hit.GetValueTooltip().empty()))
+        {
+            tip.text = hit.FormatProperty();
+            tip.rect.OffsetRect(0, tip.rect.Height() + s_valueTipGap);
+        }
+        tip.rect.left = xCentre + 1;
+        return tip;
+    }
+    if (row.isGroup())
+    {
+        tip.rect.left += rowHeight;
+        if (point.x < tip.rect.left)
+            return tip;
+    }
+    if (row.isNameTruncated() && (!preferUserTip || hit.GetNameTooltip().empty()))
+        tip.text = hit.GetName();
+    return tip;
+}
 
 } // namespace
 
@@ -78,33 +113,18 @@ void PropertyGridControlImpl::TrackToolTip(CPoint point)
     }
     auto* const row = dynamic_cast<PropertyGridPropertyBase*>(hit);
     if (row == nullptr || std::abs(point.x - xCentre) <= s_dividerGrip)
-        return m_IPToolTip.Deactivate();
+    {
+        m_IPToolTip.Deactivate();
+        return;
+    }
     if (row->isBeingEdited())
         return;
-    CRect rect = hit->GetRect();
-    std::wstring text;
-    if (inValue)
-    {
-        if (row->isValueTruncated() && (!m_bAlwaysShowUserTT || hit->GetValueTooltip().empty()))
-        {
-            text = hit->FormatProperty();
-            rect.OffsetRect(0, rect.Height() + s_valueTipGap);
-        }
-        rect.left = xCentre + 1;
-    }
-    else
-    {
-        if (row->isGroup())
-        {
-            rect.left += m_nRowHeight;
-            if (point.x < rect.left)
-                return m_IPToolTip.Deactivate();
-        }
-        if (row->isNameTruncated() && (!m_bAlwaysShowUserTT || hit->GetNameTooltip().empty()))
-            text = hit->GetName();
-    }
+    auto [text, rect] = inPlaceTipFor(*hit, *row, point, xCentre, m_bAlwaysShowUserTT != FALSE, m_nRowHeight);
     if (text.empty())
-        return m_IPToolTip.Deactivate();
+    {
+        m_IPToolTip.Deactivate();
+        return;
+    }
     MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(&rect), 2);
     // The tip widens itself to its text: its place is its top left corner.
     CRect const shown = m_IPToolTip.GetLastRect();

@@ -171,6 +171,7 @@ PropertyGridCustomButtonProperty::createUiProperty()
         static_cast<zuq::ui::PropertyGridCustomButtonPropertyInterface&>(*this));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives the row's buttons
 void PropertyGridCustomButtonProperty::fireButtonClicked(std::string id)
 {
     // `id` is a copy: a handler that rebuilds the rows deletes this row, its

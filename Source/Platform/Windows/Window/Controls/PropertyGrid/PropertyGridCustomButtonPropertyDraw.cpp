@@ -137,7 +137,10 @@ void PropertyGridCustomButtonProperty::drawValueWithButtons(CDC* dc, CRect rect)
 void PropertyGridCustomButtonProperty::drawButton(CDC& dc, CustomButton const& button) const
 {
     if (button.isTextButton())
-        return drawTextButton(dc, button);
+    {
+        drawTextButton(dc, button);
+        return;
+    }
     if (button.image == nullptr || button.rectangle.IsRectEmpty())
         return;
     if (button.hot)

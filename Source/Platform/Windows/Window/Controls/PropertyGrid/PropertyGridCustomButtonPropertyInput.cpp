@@ -113,7 +113,10 @@ void PropertyGridCustomButtonProperty::onMouseMove(zuq::ui::Position position)
         return;
     // Leaving the buttons for the rest of the row clears their mark too.
     if (!isInButtons(point))
-        return clearHotButton();
+    {
+        clearHotButton();
+        return;
+    }
     for (CustomButton& button : m_buttons)
     {
         bool const under = button.isShown() && button.rectangle.PtInRect(point);

@@ -78,7 +78,7 @@ void MfcPropertyGridPropertyBase<T>::addChildProperty(zuq::ui::PropertyGridPrope
     if (!assert::check(mfc != nullptr, "Interface is not a CMFCPropertyGridProperty."))
         return;
     if (this->AddSubItem(mfc) != FALSE)
-        row.release();
+        row.release(); // NOLINT(bugprone-unused-return-value): the parent row owns it now
 }
 
 template<typename T>
@@ -95,7 +95,7 @@ void MfcPropertyGridPropertyBase<T>::insertChildProperty(zuq::ui::PropertyGridPr
         return;
     if (this->AddSubItem(mfc) == FALSE)
         return;
-    row.release();
+    row.release(); // NOLINT(bugprone-unused-return-value): the parent row owns it now
     // Added last; moved before the sub-item now at `index`.
     auto& subItems = this->m_lstSubItems;
     if (index < subItems.size() - 1)
@@ -203,7 +203,7 @@ void MfcPropertyGridPropertyBase<T>::AdjustInPlaceEditRect(CRect& editRect, CRec
 
 template<typename T> HBRUSH MfcPropertyGridPropertyBase<T>::OnCtlColor(CDC* dc, UINT colourType)
 {
-    HBRUSH const brush = static_cast<HBRUSH>(m_look.background.GetSafeHandle());
+    auto const brush = static_cast<HBRUSH>(m_look.background.GetSafeHandle());
     if (brush == nullptr || dc == nullptr)
         return T::OnCtlColor(dc, colourType);
     LOGBRUSH description{};

@@ -45,6 +45,8 @@ public:
         : T(std::forward<Args>(args)...)
     {
     }
+    MfcPropertyGridPropertyBase(MfcPropertyGridPropertyBase const&) = delete;
+    MfcPropertyGridPropertyBase& operator=(MfcPropertyGridPropertyBase const&) = delete;
     ~MfcPropertyGridPropertyBase() override;
 
     std::string getName() override { return zuq::str::toUtf8(this->GetName()); }

@@ -4,6 +4,7 @@
 #include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridControlImpl.h"
 #include "Platform/Windows/Window/Controls/Utils/DrawExpandBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zuq::platform::windows::propertydraw
@@ -108,8 +109,7 @@ bool drawName(PropertyPresentation const& look, CMFCPropertyGridProperty const& 
         dc.GetTextMetrics(&metrics);
         rect.left += static_cast<int>(look.nameIndentation) * metrics.tmAveCharWidth;
         // An indentation wider than the column leaves nothing to draw in.
-        if (rect.left > rect.right)
-            rect.left = rect.right;
+        rect.left = std::min(rect.left, rect.right);
     }
     std::wstring const& name = row.GetName();
     dc.DrawText(name, &rect, s_cellTextFormat);
@@ -131,7 +131,7 @@ bool drawName(PropertyPresentation const& look, CMFCPropertyGridProperty const& 
 
 void drawExpandBox(bool expanded, CDC& dc, CRect rect)
 {
-    int const inset = static_cast<int>(rect.Height() / 3.0 + 0.5);
+    int const inset = static_cast<int>(std::lround(rect.Height() / 3.0));
     rect.DeflateRect(inset, inset);
     utils::DrawExpandBox glyphs(GetSysColor(COLOR_WINDOWTEXT));
     if (expanded)

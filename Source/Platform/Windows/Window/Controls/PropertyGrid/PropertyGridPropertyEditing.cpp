@@ -53,7 +53,10 @@ void PropertyGridProperty::OnDrawValue(CDC* dc, CRect rect)
     if (dc == nullptr || m_pWndList == nullptr)
         return;
     if (m_optionEditMode == OptionEditMode::ownerDrawn)
-        return drawOwnerDrawnValue(*dc, rect);
+    {
+        drawOwnerDrawnValue(*dc, rect);
+        return;
+    }
     if (hasOptionList() && m_bEnabled && !m_bInPlaceEdit)
         AdjustButtonRect();
     Base::OnDrawValue(dc, rect);

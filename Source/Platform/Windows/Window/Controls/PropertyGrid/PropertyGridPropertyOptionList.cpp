@@ -151,7 +151,10 @@ void PropertyGridProperty::OnSelectCombo()
     if (position < 0)
         return;
     if (m_optionEditMode == OptionEditMode::ownerDrawn)
-        return chooseOwnerDrawnOption(position);
+    {
+        chooseOwnerDrawnOption(position);
+        return;
+    }
     Base::OnSelectCombo();
 }
 

@@ -6,6 +6,7 @@
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
 #include "Ui/Controls/TreeControl.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace zuq::platform::windows
@@ -230,14 +231,16 @@ bool TreeControlImpl::buildNodePath(Node const& node, TreeControlData const& dat
         ancestors.pop_back();
 
     HWND const hwnd = data.hwnd();
-    for (auto const* ancestor : std::views::reverse(ancestors))
-    {
-        HTREEITEM const item = hItemFind(*ancestor, *data.handle);
-        if (item == nullptr)
-            return false;
-        expandItem(hwnd, item, TVE_EXPAND);
-    }
-    return true;
+    // From the top down, as far as the first ancestor the tree lacks.
+    return std::ranges::all_of(std::views::reverse(ancestors),
+                               [&](Node const* ancestor)
+                               {
+                                   HTREEITEM const item = hItemFind(*ancestor, *data.handle);
+                                   if (item == nullptr)
+                                       return false;
+                                   expandItem(hwnd, item, TVE_EXPAND);
+                                   return true;
+                               });
 }
 
 bool TreeControlImpl::hasNodeBeenBuilt(Node const& node, bool buildIfNeeded, TreeControlData const& data)

@@ -36,7 +36,7 @@ std::optional<int> compareMarkers(LPARAM first, LPARAM second)
 
 // Every comparison of tree items: markers sort last, no exception crosses
 // into the tree view, and `nodes` decides between two real nodes.
-template<typename Nodes> int compareItems(LPARAM first, LPARAM second, Nodes&& nodes)
+template<typename Nodes> int compareItems(LPARAM first, LPARAM second, Nodes const& nodes)
 {
     return guardCall(0,
                      [&]

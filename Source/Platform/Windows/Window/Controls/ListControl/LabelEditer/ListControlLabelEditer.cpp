@@ -89,7 +89,7 @@ bool ListControlLabelEditer::beginLabelEdit(std::shared_ptr<zuq::ui::ListControl
     assert::check(rowsToEdit.size() != 1,
                   "unsortedRowIndicesToEdit should be empty when only editing one item.");
     // The caller's pointer may be this editer's own member: keep a copy.
-    auto const keep = control;
+    auto const keep = control; // NOLINT(performance-unnecessary-copy-initialization): may be our own member
     if (keep == nullptr || keep->listInterface() == nullptr || !keep->isAttached())
     {
         if (m_editor == nullptr)
@@ -239,7 +239,7 @@ void ListControlLabelEditer::endEdit(bool accept, std::optional<int> selected, s
     if (!assert::check(static_cast<std::uint32_t>(type) <= highestType, "Unknown label edit type"))
         type = LabelEditType::cancel;
     // Rows that held different texts keep them unless something was entered.
-    bool accepted = accept && !(m_textsDiffer && !selected && text.empty());
+    bool accepted = accept && (!m_textsDiffer || selected.has_value() || !text.empty());
     if (type == LabelEditType::dropList)
     {
         control->onLabelEditEnd(zuq::ui::ListControlLabelEditEndParams(

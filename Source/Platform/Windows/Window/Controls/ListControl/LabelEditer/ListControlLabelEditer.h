@@ -112,7 +112,7 @@ private:
     void destroyEditorWindows();
     void reset();
     void failBegin();
-    void moveToRow(int position);
+    void moveToRow(int row);
     bool onTab();
     bool onVerticalArrow(bool up);
     bool onHorizontalArrow(bool left);

@@ -12,7 +12,6 @@ namespace zuq::platform::windows
 
 namespace
 {
-using zuq::ui::listlabeledit::LabelEditType;
 
 // Whether a list-control edit is still possible on the control after a
 // handler ran.
@@ -69,7 +68,7 @@ bool ListControlLabelEditer::onHorizontalArrow(bool left)
     else if (!left && selected < 0)
         SendMessageW(m_editor, CB_SETCURSEL, 0, 0);
     else if (!left && selected + 1 < count)
-        SendMessageW(m_editor, CB_SETCURSEL, static_cast<WPARAM>(selected + 1), 0);
+        SendMessageW(m_editor, CB_SETCURSEL, static_cast<WPARAM>(selected) + 1, 0);
     return true;
 }
 

@@ -18,7 +18,6 @@ namespace zuq::platform::windows
 
 namespace
 {
-using zuq::ui::listlabeledit::LabelEditType;
 
 // The widening edit box measures at most this much of its text.
 constexpr int widthTextRoom = 256;
