@@ -3,6 +3,8 @@
 #include "Core/Assert/Assert.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace zuq::platform::windows
@@ -37,11 +39,13 @@ struct PaletteMarks
     bool paletteChanged = false;
 };
 
-// The locked 8-bit pixels of a strip; rows run top down.
+// The locked 8-bit pixels of a strip. rows is the top row; the stride is
+// signed, as the lock gives it: a bottom-up bitmap has its next row at a
+// lower address.
 struct StripPixels
 {
     std::uint8_t* rows;
-    std::size_t stride;
+    std::ptrdiff_t stride;
     unsigned width;
     unsigned height;
 };
@@ -125,7 +129,7 @@ void cleanIconEdges(StripPixels const& pixels, ColourRecords const& records, Pal
     auto const iconWidth = pixels.width / s_iconsPerStrip;
     for (unsigned y = 0; y + 1 < pixels.height; ++y)
     {
-        auto* row = pixels.rows + y * pixels.stride;
+        auto* row = pixels.rows + static_cast<std::ptrdiff_t>(y) * pixels.stride;
         for (unsigned k = 1; k <= s_iconsPerStrip; ++k)
             // Icons narrower than two pixels have no last two columns.
             for (unsigned back = 2; back >= 1; --back)
@@ -139,7 +143,7 @@ void cleanLastRow(StripPixels const& pixels, ColourRecords const& records, Palet
 {
     if (pixels.height == 0 || pixels.width == 0)
         return;
-    auto* last = pixels.rows + (pixels.height - 1) * pixels.stride;
+    auto* last = pixels.rows + static_cast<std::ptrdiff_t>(pixels.height - 1) * pixels.stride;
     for (unsigned x = 0; x + 1 < pixels.width; ++x)
         if (!marks.backgroundFound || last[x] != marks.magentaIndex)
             replaceSmeared(last[x], records, marks);
@@ -210,9 +214,7 @@ void Image::vCleanUpIconStrip()
         return;
     assert::check(marks.backgroundFound, "No palette entry for default background colour");
 
-    StripPixels const pixels{static_cast<std::uint8_t*>(data.Scan0),
-                             static_cast<std::size_t>(data.Stride < 0 ? -data.Stride : data.Stride), iWidth(),
-                             iHeight()};
+    StripPixels const pixels{static_cast<std::uint8_t*>(data.Scan0), data.Stride, iWidth(), iHeight()};
     cleanIconEdges(pixels, records, marks);
     cleanLastRow(pixels, records, marks);
     recordStatus(gdip::GdipBitmapUnlockBits(bitmap, &data));
