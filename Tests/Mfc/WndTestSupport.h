@@ -25,7 +25,7 @@ inline HWND createRecordingWindow(HWND parent)
     static WNDPROC const s_procedure = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
     {
         if (message == s_probeMessage)
-            messageTrail().push_back("class");
+            messageTrail().emplace_back("class");
         return DefWindowProcW(hwnd, message, wParam, lParam);
     };
     WNDCLASSW wc{};
@@ -51,7 +51,7 @@ public:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
         if (message == s_probeMessage)
-            messageTrail().push_back("foreign");
+            messageTrail().emplace_back("foreign");
         return CallWindowProcW(s_previous, hwnd, message, wParam, lParam);
     }
 
@@ -66,7 +66,7 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == s_probeMessage)
-            messageTrail().push_back("object");
+            messageTrail().emplace_back("object");
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
