@@ -105,7 +105,7 @@ TEST_F(GridDialogTest, APaletteColourIsChosenByMouseAndReportedOnceAsAColourRow)
             dropped = waitFor([&] { return palette() != nullptr; });
             if (!dropped)
                 return;
-            POINT centre = askDialog<POINT>([&] { return palette()->getCellRect(s_red).CenterPoint(); });
+            auto centre = askDialog<POINT>([&] { return palette()->getCellRect(s_red).CenterPoint(); });
             ScreenToClient(m_gridWindow, &centre);
             click(m_gridWindow, centre);
             closed = waitFor([&] { return palette() == nullptr; });
