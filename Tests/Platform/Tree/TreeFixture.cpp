@@ -307,7 +307,10 @@ int TreeTest::countPixels(RECT const& area, COLORREF colour)
 
 LRESULT CALLBACK TreeTest::routeNotifications(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if ((message == WM_NOTIFY || message == WM_CONTEXTMENU) && s_current != nullptr)
+    // Messages that come after the test has ended go to the default procedure.
+    if (s_current == nullptr)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message == WM_NOTIFY || message == WM_CONTEXTMENU)
         return zuq::platform::windows::DialogCallback::iDialogCb(hwnd, message, wParam, lParam);
     return CallWindowProcW(s_current->m_hostProcedure, hwnd, message, wParam, lParam);
 }
