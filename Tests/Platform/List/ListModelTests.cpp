@@ -61,6 +61,22 @@ private:
         m_nextKey += 1 + static_cast<int>(m_random() % 7);
         return static_cast<int>(m_random() % 2) == 0 ? m_nextKey : -m_nextKey;
     }
+    // From 1 to `most` rows at random, repeats allowed; none of an empty list.
+    std::vector<std::size_t> randomRows(unsigned most)
+    {
+        std::vector<std::size_t> rows;
+        auto const n = m_model.keys.size();
+        if (n == 0)
+            return rows;
+        for (auto count = 1 + m_random() % most; count > 0; --count)
+            rows.push_back(m_random() % n);
+        return rows;
+    }
+    void clearSelection()
+    {
+        m_model.selected.clear();
+        ListView_SetItemState(listHwnd(), -1, 0, LVIS_SELECTED);
+    }
     // One step of the run, chosen at random, on the list and on the model.
     void takeRandomStep();
     void insertRow();
@@ -122,22 +138,17 @@ void ListModelTest::insertRow()
     auto const row = n == 0 ? 0 : m_random() % (n + 1);
     m_model.insert(row, freshKey());
     control().insertItem(row, m_model.sorted);
-    m_model.selected.clear();
-    ListView_SetItemState(listHwnd(), -1, 0, LVIS_SELECTED);
+    clearSelection();
 }
 
 void ListModelTest::deleteRows()
 {
-    auto const n = m_model.keys.size();
-    if (n == 0)
+    auto const rows = randomRows(3);
+    if (rows.empty())
         return;
-    std::vector<std::size_t> rows;
-    for (auto count = 1 + m_random() % 3; count > 0; --count)
-        rows.push_back(m_random() % n);
     m_model.erase(rows);
     control().deleteItems(rows);
-    m_model.selected.clear();
-    ListView_SetItemState(listHwnd(), -1, 0, LVIS_SELECTED);
+    clearSelection();
 }
 
 void ListModelTest::sortRows()
@@ -150,12 +161,9 @@ void ListModelTest::sortRows()
 
 void ListModelTest::selectRows()
 {
-    auto const n = m_model.keys.size();
-    if (n == 0)
+    auto const rows = randomRows(4);
+    if (rows.empty())
         return;
-    std::vector<std::size_t> rows;
-    for (auto count = 1 + m_random() % 4; count > 0; --count)
-        rows.push_back(m_random() % n);
     control().selectItems(rows, true, false);
     m_model.selected = std::set<std::size_t>(rows.begin(), rows.end());
 }
