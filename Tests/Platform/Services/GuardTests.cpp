@@ -138,8 +138,7 @@ TEST_F(Guard, ThrowsReachTheFilterAndLeakNothing)
     Seh::runGuarded(
         [&]
         {
-            // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): held for its destructor, never
-            // copied
+            // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): kept for its destructor
             struct Unwinds
             {
                 bool& flag;
