@@ -1,7 +1,5 @@
 #include "BareList.h"
 
-#include <commctrl.h>
-
 namespace zuq::bench
 {
 namespace
@@ -22,22 +20,6 @@ HWND createStageWindow(wchar_t const* className, WNDPROC procedure)
     RegisterClassW(&windowClass);
     return CreateWindowExW(0, className, L"bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, s_stageWidth,
                            s_stageHeight, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-}
-
-void fillBareList(HWND list, std::size_t rows)
-{
-    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(list, LVM_SETITEMCOUNT, rows, 0);
-    for (std::size_t row = 0; row < rows; ++row)
-    {
-        LVITEMW item{};
-        item.mask = LVIF_TEXT | LVIF_PARAM;
-        item.iItem = static_cast<int>(row);
-        item.pszText = LPSTR_TEXTCALLBACKW;
-        item.lParam = static_cast<LPARAM>(row);
-        SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    }
-    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
 }
 
 void paintNow(HWND window)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <windows.h>
+#include "Support/Measuring.h"
 
-#include <cstddef>
+#include <windows.h>
 
 namespace zuq::bench
 {
@@ -12,9 +12,8 @@ namespace zuq::bench
 // library's control and the bare one side by side.
 HWND createStageWindow(wchar_t const* className, WNDPROC procedure);
 
-// The rows a program without the library gives a list view: redrawing off,
-// texts by callback (LPSTR_TEXTCALLBACKW), the row number as item data.
-void fillBareList(HWND list, std::size_t rows);
+// The bare list view's rows, the same that the tests compare against.
+using zuq::test::fillBareList;
 
 // Invalidates the whole window and paints it at once.
 void paintNow(HWND window);

@@ -3,6 +3,7 @@
 #include "BenchFactory.h"
 #include "Rows.h"
 #include "Timing.h"
+#include "Support/Measuring.h"
 
 #include "Core/Node/NodeInterface.h"
 #include "Platform/Windows/Window/Controls/TreeControl/TreeControl.h"
@@ -159,24 +160,6 @@ void bareBuild(HWND tree, HTREEITEM parent, std::size_t fanOut, std::size_t leve
             bareBuild(tree, item, fanOut, levels - 1);
 }
 
-// Bytes in use in every heap of the process.
-std::size_t heapBytesInUse()
-{
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
-    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
-    std::size_t total = 0;
-    for (HANDLE heap : heaps)
-    {
-        HeapLock(heap);
-        PROCESS_HEAP_ENTRY entry{};
-        while (HeapWalk(heap, &entry))
-            if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0)
-                total += entry.cbData;
-        HeapUnlock(heap);
-    }
-    return total;
-}
-
 void prepareAll(BenchNode& node)
 {
     node.prepareChildren();
@@ -301,15 +284,15 @@ Measurement bytesPerItem()
     {
         LibraryTree library(root);
         library.control().setFlags(zuq::ui::TreeControlInterface::entireTreeBuilt);
-        std::size_t const before = heapBytesInUse();
+        std::size_t const before = zuq::test::busyHeapBytes();
         library.control().buildFromRoot();
-        libraryBytes = heapBytesInUse() - before;
+        libraryBytes = zuq::test::busyHeapBytes() - before;
         libraryCount = itemCount(library.host.tree);
     }
     Host bare(&bareParent);
-    std::size_t const before = heapBytesInUse();
+    std::size_t const before = zuq::test::busyHeapBytes();
     bareBuild(bare.tree, TVI_ROOT, 100, 2);
-    std::size_t const bareBytes = heapBytesInUse() - before;
+    std::size_t const bareBytes = zuq::test::busyHeapBytes() - before;
     m.sameResult = libraryCount == itemCount(bare.tree) && libraryCount > 0;
     m.libraryMs = (static_cast<double>(libraryBytes) - static_cast<double>(bareBytes)) / libraryCount;
     m.bareMs = limit;

@@ -53,20 +53,21 @@ int runMessageLoop()
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+// The entry point keeps the parameter names that <winbase.h> declares.
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int nShowCmd)
 {
     OleInitialize(nullptr);
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_LINK_CLASS |
                                                         ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
 
-    zuq::gallery::GalleryFactory factory(instance);
+    zuq::gallery::GalleryFactory factory(hInstance);
     zuq::ui::details::WindowInterfaceFactory::setCurrent(&factory);
     factory.vSystemStart();
 
     int result = 0;
     {
-        zuq::gallery::GalleryWindow window(instance);
+        zuq::gallery::GalleryWindow window(hInstance);
         auto const arguments = commandLineArguments();
         if (auto const mode = zuq::gallery::provingModeFrom(arguments))
             result = zuq::gallery::runProvingMode(*mode, window, &runMessageLoop);
@@ -78,7 +79,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         }
         else
         {
-            ShowWindow(window.hwnd(), show);
+            ShowWindow(window.hwnd(), nShowCmd);
             window.showPage(0);
             result = runMessageLoop();
         }

@@ -26,6 +26,8 @@ public:
         : m_deletions(deletions)
     {
     }
+    SelfDeletingWnd(SelfDeletingWnd const&) = delete;
+    SelfDeletingWnd& operator=(SelfDeletingWnd const&) = delete;
     ~SelfDeletingWnd() override { ++m_deletions; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override

@@ -111,6 +111,7 @@ void warmUpGdiplus()
 
 } // namespace
 
+// NOLINTNEXTLINE(misc-use-internal-linkage): the program's entry point
 int wmain(int argc, wchar_t** argv)
 {
     // Unbuffered, so that nothing is lost when Wine ends a process hard.

@@ -59,7 +59,7 @@ LRESULT CALLBACK crashingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (msg == WM_SIZE)
     {
         volatile int* null = nullptr;
-        *null = 1;
+        *null = 1; // NOLINT(clang-analyzer-core.NullDereference): the crash is the point
     }
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }

@@ -15,6 +15,8 @@ class FakeFactory : public ui::details::WindowInterfaceFactory
 {
 public:
     FakeFactory() { setCurrent(this); }
+    FakeFactory(FakeFactory const&) = delete;
+    FakeFactory& operator=(FakeFactory const&) = delete;
     ~FakeFactory() override { setCurrent(nullptr); }
 
     // What the last custom-button row was asked for.

@@ -17,6 +17,8 @@ class FakeRow : public virtual ui::PropertyGridPropertyInterface
 {
 public:
     explicit FakeRow(ValueType type = ValueType::stringType, int* destroyed = nullptr);
+    FakeRow(FakeRow const&) = delete;
+    FakeRow& operator=(FakeRow const&) = delete;
     ~FakeRow() override;
 
     std::string name;

@@ -49,7 +49,7 @@ TEST_F(PropertyGridUiTest, EditsGoAheadUnlessTheNewestHandlerRefuses)
     grid->editEndingEvent.add(
         [&](auto&, bool accept)
         {
-            seen.push_back(accept ? "end accept" : "end cancel");
+            seen.emplace_back(accept ? "end accept" : "end cancel");
             return accept;
         });
     grid->propertyChangedEvent.add([&](auto&, PropertyGridProperty& property)

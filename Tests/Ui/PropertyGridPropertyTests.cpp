@@ -31,6 +31,8 @@ struct CountedQuantity : zuq::ui::PropertyGridQuantity
         : destroyed(destroyed)
     {
     }
+    CountedQuantity(CountedQuantity const&) = delete;
+    CountedQuantity& operator=(CountedQuantity const&) = delete;
     ~CountedQuantity() override { ++destroyed; }
     int& destroyed;
 };

@@ -48,7 +48,7 @@ constexpr unsigned s_multiLine = 8;    // class style of a multi-line edit box
 // their default font from it.
 struct EmptyDialogTemplate
 {
-    DLGTEMPLATE header;
+    DLGTEMPLATE header{};
     WORD menu = 0, windowClass = 0, title = 0;
     WORD pointSize = 8;
     wchar_t face[13] = L"MS Shell Dlg";
@@ -252,7 +252,9 @@ void addDrawnAndRangeControls(PageState& page, HWND hwnd, ShowEvent const& show)
 
 } // namespace
 
-HWND createControlsPage(HWND parent, HINSTANCE instance, ShowEvent showEvent)
+HWND createControlsPage(
+    HWND parent, HINSTANCE instance,
+    ShowEvent showEvent) // NOLINT(performance-unnecessary-value-param): a PageFactory, as every page
 {
     PageState page;
     page.dialog = std::make_shared<zuq::ui::Dialog>();

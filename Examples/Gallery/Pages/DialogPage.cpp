@@ -141,7 +141,9 @@ void runPropertySheet(HWND owner, HINSTANCE instance, ShowEvent const& show)
 
 } // namespace
 
-HWND createDialogPage(HWND parent, HINSTANCE instance, ShowEvent showEvent)
+HWND createDialogPage(
+    HWND parent, HINSTANCE instance,
+    ShowEvent showEvent) // NOLINT(performance-unnecessary-value-param): a PageFactory, as every page
 {
     auto dialog = std::make_shared<zuq::ui::Dialog>();
     reportEvents(*dialog, "dialog", showEvent);

@@ -5,6 +5,7 @@
 #define IDC_STATIC (-1)
 #endif
 
+// NOLINTBEGIN(cppcoreguidelines-macro-to-enum,modernize-macro-to-enum): the resource compiler reads them
 #define IDD_GALLERY_DIALOG_PAGE 3000
 #define IDD_GALLERY_MODAL 3001
 #define IDD_GALLERY_SHEET_PAGE 3002
@@ -14,3 +15,4 @@
 #define IDC_GALLERY_SHEET 3013
 #define IDC_GALLERY_TINTED 3014
 #define IDC_GALLERY_SHEET_EDIT 3020
+// NOLINTEND(cppcoreguidelines-macro-to-enum,modernize-macro-to-enum)

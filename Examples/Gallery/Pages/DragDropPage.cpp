@@ -1,23 +1,16 @@
 #include "Pages/DragDropPage.h"
 
-#include "Pages/DragDropPageModel.h"
+#include "Pages/DragDropPageDrops.h"
+#include "Pages/DragDropPageHandlers.h"
 #include "Pages/Layout.h"
 #include "Pages/PageWindow.h"
 
-#include "Core/String/String.h"
 #include "Platform/Windows/Utility/ExceptionGuard.h"
-#include "Platform/Windows/Window/Controls/ListBox/ListBoxImpl.h"
 #include "Platform/Windows/Window/Controls/ListControl/ListControlNotificationProcessor.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 #include "Platform/Windows/Window/DragDrop/BeginDragDrop.h"
 #include "Platform/Windows/Window/Window.h"
 #include "Platform/Windows/Window/WindowHandle.h"
-#include "Ui/Controls/ListBox.h"
-#include "Ui/Controls/ListControl.h"
-#include "Ui/Controls/TreeControl.h"
-#include "Ui/Dialog/Dialog.h"
-#include "Ui/DragDrop/DropSourceHandler.h"
-#include "Ui/DragDrop/DropTargetHandler.h"
 
 #include <commctrl.h>
 
@@ -44,83 +37,9 @@ enum ControlId : int
     FileArea,
 };
 
-// Every drag of the page may move, or copy with Ctrl, and shows lines,
-// scrolls and selects where it goes.
-class PageSource : public zuq::ui::DropSourceHandler
+DragDropPageState* stateOf(HWND page)
 {
-public:
-    explicit PageSource(std::set<DropAction> actions)
-        : m_actions(std::move(actions))
-    {
-    }
-    std::set<DropAction> getAllowedActions() const override { return m_actions; }
-    std::set<zuq::ui::FeedbackKind> getFeedbackKinds() const override
-    {
-        return {zuq::ui::FeedbackKind::dropIndicator, zuq::ui::FeedbackKind::autoScroll,
-                zuq::ui::FeedbackKind::autoSelect};
-    }
-
-private:
-    std::set<DropAction> m_actions;
-};
-
-// Takes data of type T and hands the drop to the page.
-template<typename T> class PageTarget : public zuq::ui::DropTargetHandler<T>
-{
-public:
-    using Drop = std::function<bool(T const&, Position, DropAction)>;
-    PageTarget(std::set<DropAction> actions, Drop drop)
-        : m_actions(std::move(actions))
-        , m_drop(std::move(drop))
-    {
-    }
-    DropAction onOver() override
-    {
-        return this->getTypedData() != nullptr ? this->getRequestedAction(m_actions) : DropAction::none;
-    }
-    DropAction onDrop() override
-    {
-        DropAction const action = onOver();
-        if (action == DropAction::none || !m_drop(*this->getTypedData(), this->getPosition(), action))
-            return DropAction::none;
-        return action;
-    }
-    std::string getToolTipText() override
-    {
-        return this->getRequestedAction(m_actions) == DropAction::copy ? "Copy here" : "Move here";
-    }
-
-private:
-    std::set<DropAction> m_actions;
-    Drop m_drop;
-};
-
-struct Row
-{
-    int order;
-    std::string name;
-};
-
-struct PageState
-{
-    std::function<void(std::string const&)> showEvent;
-    std::shared_ptr<zuq::ui::Dialog> dialog = std::make_shared<zuq::ui::Dialog>();
-    std::vector<Row> rows{{1, "Write the brief"},
-                          {2, "Build the drop line"},
-                          {3, "Test with real input"},
-                          {4, "Look at the screenshot"},
-                          {5, "Send the report"}};
-    std::shared_ptr<zuq::ui::ListControl> list = std::make_shared<zuq::ui::ListControl>();
-    MovableNode shelves{"Shelves", nullptr};
-    std::shared_ptr<zuq::ui::TreeControl> tree = std::make_shared<zuq::ui::TreeControl>();
-    std::shared_ptr<zuq::ui::ListBox> box = std::make_shared<zuq::ui::ListBox>();
-    std::shared_ptr<zuq::ui::Window> area = std::make_shared<zuq::ui::Window>();
-    HWND areaHwnd = nullptr;
-};
-
-PageState* stateOf(HWND page)
-{
-    return reinterpret_cast<PageState*>(GetWindowLongPtrW(page, GWLP_USERDATA));
+    return reinterpret_cast<DragDropPageState*>(GetWindowLongPtrW(page, GWLP_USERDATA));
 }
 
 // The labels stand at these heights (at 96 DPI, like every length of the
@@ -148,112 +67,33 @@ HWND makeChild(HWND page, HINSTANCE instance, wchar_t const* className, DWORD st
     return child;
 }
 
-// The list is shown sorted by Order: a drop renumbers the rows in their new
-// order (a copy adds rows) and sorts again.
-bool dropRows(PageState& state, zuq::ui::ListViewTransferData const& data, Position at, DropAction action)
-{
-    auto* control = state.list->listInterface();
-    auto const insert = control->getDropInsertRow(at);
-    if (!insert || data.list != state.list)
-        return false;
-    std::vector<std::size_t> shown;
-    for (std::size_t position = 0; position < state.rows.size(); ++position)
-        shown.push_back(control->getUnsortedItemIndexFromSorted(position));
-    std::size_t const anchor = insert->first;
-    if (action == DropAction::move && data.rows.contains(anchor))
-        return false;
-    std::vector<std::size_t> moved;
-    for (std::size_t const row : shown)
-        if (data.rows.contains(row))
-            moved.push_back(row);
-    if (action == DropAction::copy)
-        for (std::size_t& row : moved)
-        {
-            state.rows.push_back({0, state.rows[row].name + " (copy)"});
-            row = state.rows.size() - 1;
-        }
-    else
-        std::erase_if(shown, [&](std::size_t row) { return data.rows.contains(row); });
-    auto place = std::ranges::find(shown, anchor);
-    if (insert->second)
-        ++place;
-    shown.insert(place, moved.begin(), moved.end());
-    for (std::size_t position = 0; position < shown.size(); ++position)
-        state.rows[shown[position]].order = static_cast<int>(position) + 1;
-    control->setItemCount(state.rows.size(), 0);
-    control->performSort(0);
-    state.showEvent(std::string(action == DropAction::copy ? "Copied " : "Moved ") +
-                    std::to_string(data.rows.size()) + " row(s)");
-    return true;
-}
+using Actions = std::set<DropAction>;
 
-bool moveNode(PageState& state, zuq::ui::TreeViewTransferData const& data, Position at, DropAction)
+// Where the controls stand: below the labels' lines, the right-hand column
+// ending inside the page.
+struct ControlRows
 {
-    auto* control = state.tree->treeInterface();
-    auto const insert = control->getDropInsertNode(at);
-    auto* target = insert ? dynamic_cast<MovableNode*>(insert->node) : nullptr;
-    auto* node = data.nodes.empty() ? nullptr : dynamic_cast<MovableNode*>(data.nodes.front());
-    if (target == nullptr || node == nullptr || !MovableNode::move(*node, *target, insert->after))
-        return false;
-    control->deleteAllNodes();
-    control->buildFromRoot();
-    control->expand(0);
-    state.showEvent("Moved " + node->name() + (insert->after ? " after " : " before ") + target->name());
-    return true;
-}
+    int upperTop;
+    int lowerTop;
+    int right;
+};
 
-bool moveItem(PageState& state, zuq::ui::ListBoxTransferData const& data, Position, DropAction action)
+ControlRows layoutOf(HWND page)
 {
-    HWND const hwnd =
-        zuq::platform::windows::WindowHandle::hWndFromHandle(state.box->getInterface().getWindowHandle());
-    auto const insert = zuq::platform::windows::ListBoxImpl::getDropInsertRow(hwnd);
-    auto* box = state.box->listBoxInterface();
-    if (!insert || data.items.empty())
-        return false;
-    std::size_t const item = *data.items.begin();
-    std::string const text = box->getItemString(item);
-    std::size_t target = insert->first + (insert->second ? 1 : 0);
-    if (action == DropAction::move)
-    {
-        box->deleteItem(item);
-        if (item < target)
-            --target;
-    }
-    box->insertItem(text, target);
-    box->selectItem(target);
-    state.showEvent((action == DropAction::copy ? "Copied " : "Moved ") + text);
-    return true;
-}
-
-bool listFiles(PageState& state, zuq::ui::FilePathsTransferData const& data, Position, DropAction)
-{
-    std::string text;
-    for (auto const& path : data.paths)
-    {
-        std::u8string const name = path.u8string();
-        text += std::string(name.begin(), name.end()) + "\r\n";
-    }
-    state.area->getInterface().setText(text);
-    state.showEvent(std::to_string(data.paths.size()) + " file(s) dropped");
-    return true;
-}
-
-void makeControls(HWND page, HINSTANCE instance, PageState& state)
-{
-    using Move = std::set<DropAction>;
-    Move const moveOrCopy{DropAction::move, DropAction::copy};
     int const line = labelLineHeight(page);
-    int const upperTop = scaled(s_upperLabelTop) + line;
-    int const lowerTop = scaled(s_lowerLabelTop) + line;
     // The right-hand controls end inside the page when the screen is too
     // narrow for the whole layout at its DPI.
     RECT area{};
     GetClientRect(page, &area);
-    int const right =
-        std::max(scaled(s_rightColumnLeft), std::min(scaled(s_rightEdge), int(area.right) - scaled(10)));
+    return {scaled(s_upperLabelTop) + line, scaled(s_lowerLabelTop) + line,
+            std::max(scaled(s_rightColumnLeft), std::min(scaled(s_rightEdge), int(area.right) - scaled(10)))};
+}
 
+void makeRowList(HWND page, HINSTANCE instance, ControlRows const& rows, DragDropPageState& state)
+{
+    Actions const moveOrCopy{DropAction::move, DropAction::copy};
     HWND const list = makeChild(page, instance, WC_LISTVIEWW, LVS_REPORT | LVS_SHOWSELALWAYS,
-                                {scaled(10), upperTop, scaled(400), scaled(270)}, RowList);
+                                {scaled(10), rows.upperTop, scaled(400), scaled(270)}, RowList);
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
     state.list->attach(zuq::platform::windows::WindowHandle(list), true);
     state.list->columnNameEvent.add([](auto&, std::uint64_t column)
@@ -277,22 +117,25 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
                                     static_cast<std::size_t>(std::max<LONG>(client.right - orderWidth, 0)));
     control->setItemCount(state.rows.size(), 0);
     control->performSort(0);
-    state.list->getInterface().setDropSourceHandler(std::make_unique<PageSource>(moveOrCopy));
+    state.list->getInterface().setDropSourceHandler(std::make_unique<DragDropPageSource>(moveOrCopy));
     state.list->getInterface().addDropTargetHandler(
-        std::make_shared<PageTarget<zuq::ui::ListViewTransferData>>(
+        std::make_shared<DragDropPageTarget<zuq::ui::ListViewTransferData>>(
             moveOrCopy, [&state](auto const& data, Position at, DropAction action)
             { return dropRows(state, data, at, action); }),
         0);
+}
 
+void makeNodeTree(HWND page, HINSTANCE instance, ControlRows const& rows, DragDropPageState& state)
+{
     for (char const* shelf : {"Books", "Records", "Games"})
     {
         MovableNode& node = state.shelves.add(shelf);
         for (int n = 1; n <= 3; ++n)
             node.add(std::string(shelf) + " " + std::to_string(n));
     }
-    HWND const tree = makeChild(page, instance, WC_TREEVIEWW,
-                                TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-                                {scaled(s_rightColumnLeft), upperTop, right, scaled(270)}, NodeTree);
+    HWND const tree = makeChild(
+        page, instance, WC_TREEVIEWW, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+        {scaled(s_rightColumnLeft), rows.upperTop, rows.right, scaled(270)}, NodeTree);
     state.tree->attach(zuq::platform::windows::WindowHandle(tree), true);
     state.tree->setRootNode(&state.shelves);
     state.tree->nodeTextEvent.add(
@@ -305,40 +148,57 @@ void makeControls(HWND page, HINSTANCE instance, PageState& state)
     state.tree->treeInterface()->expand(0);
     // Expanding brings the last node into view; the page opens on the first.
     SendMessageW(tree, WM_VSCROLL, SB_TOP, 0);
-    state.tree->getInterface().setDropSourceHandler(std::make_unique<PageSource>(Move{DropAction::move}));
+    state.tree->getInterface().setDropSourceHandler(
+        std::make_unique<DragDropPageSource>(Actions{DropAction::move}));
     state.tree->getInterface().addDropTargetHandler(
-        std::make_shared<PageTarget<zuq::ui::TreeViewTransferData>>(
-            Move{DropAction::move}, [&state](auto const& data, Position at, DropAction action)
+        std::make_shared<DragDropPageTarget<zuq::ui::TreeViewTransferData>>(
+            Actions{DropAction::move}, [&state](auto const& data, Position at, DropAction action)
             { return moveNode(state, data, at, action); }),
         0);
+}
 
+void makeItemBox(HWND page, HINSTANCE instance, ControlRows const& rows, DragDropPageState& state)
+{
+    Actions const moveOrCopy{DropAction::move, DropAction::copy};
     HWND const box = makeChild(page, instance, L"ListBox", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL,
-                               {scaled(10), lowerTop, scaled(400), scaled(500)}, ItemBox);
+                               {scaled(10), rows.lowerTop, scaled(400), scaled(500)}, ItemBox);
     state.box->attach(zuq::platform::windows::WindowHandle(box), true);
     for (char const* item : {"Red", "Orange", "Yellow", "Green", "Blue", "Violet"})
         state.box->listBoxInterface()->addItem(item);
-    state.box->getInterface().setDropSourceHandler(std::make_unique<PageSource>(moveOrCopy));
+    state.box->getInterface().setDropSourceHandler(std::make_unique<DragDropPageSource>(moveOrCopy));
     state.box->getInterface().addDropTargetHandler(
-        std::make_shared<PageTarget<zuq::ui::ListBoxTransferData>>(
+        std::make_shared<DragDropPageTarget<zuq::ui::ListBoxTransferData>>(
             moveOrCopy, [&state](auto const& data, Position at, DropAction action)
             { return moveItem(state, data, at, action); }),
         0);
+}
 
+void makeFileArea(HWND page, HINSTANCE instance, ControlRows const& rows, DragDropPageState& state)
+{
     state.areaHwnd =
         makeChild(page, instance, L"Edit", ES_MULTILINE | ES_READONLY | WS_VSCROLL | ES_AUTOHSCROLL,
-                  {scaled(s_rightColumnLeft), lowerTop, right, scaled(500)}, FileArea);
+                  {scaled(s_rightColumnLeft), rows.lowerTop, rows.right, scaled(500)}, FileArea);
     state.area->setInterface(
         std::make_unique<zuq::platform::windows::DialogControl<zuq::platform::windows::Window>>());
     state.area->attach(zuq::platform::windows::WindowHandle(state.areaHwnd), true);
     state.area->getInterface().setText("Drop files here from another program.");
     state.area->getInterface().addDropTargetHandler(
-        std::make_shared<PageTarget<zuq::ui::FilePathsTransferData>>(
-            Move{DropAction::copy}, [&state](auto const& data, Position at, DropAction action)
+        std::make_shared<DragDropPageTarget<zuq::ui::FilePathsTransferData>>(
+            Actions{DropAction::copy}, [&state](auto const& data, Position at, DropAction action)
             { return listFiles(state, data, at, action); }),
         0);
 }
 
-LRESULT onNotify(HWND page, PageState& state, NMHDR& header)
+void makeControls(HWND page, HINSTANCE instance, DragDropPageState& state)
+{
+    ControlRows const rows = layoutOf(page);
+    makeRowList(page, instance, rows, state);
+    makeNodeTree(page, instance, rows, state);
+    makeItemBox(page, instance, rows, state);
+    makeFileArea(page, instance, rows, state);
+}
+
+LRESULT onNotify(HWND page, DragDropPageState& state, NMHDR& header)
 {
     // The host starts list and tree drags; the library runs them.
     if (header.code == LVN_BEGINDRAG)
@@ -381,7 +241,7 @@ void paintLabels(HWND page)
     EndPaint(page, &paint);
 }
 
-void detachAll(PageState& state)
+void detachAll(DragDropPageState& state)
 {
     for (auto const& window : std::initializer_list<std::shared_ptr<zuq::ui::Window>>{state.list, state.tree,
                                                                                       state.box, state.area})
@@ -394,7 +254,7 @@ LRESULT CALLBACK pageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
     return zuq::platform::windows::guardCall(LRESULT{0},
                                              [&]() -> LRESULT
                                              {
-                                                 PageState* const state = stateOf(page);
+                                                 DragDropPageState* const state = stateOf(page);
                                                  switch (message)
                                                  {
                                                  case WM_NOTIFY:
@@ -425,7 +285,7 @@ HWND createDragDropPage(HWND parent, HINSTANCE instance, std::function<void(std:
         zuq::gallery::createPageWindow(parent, instance, s_className, pageProc, L"Drag and drop");
     if (page == nullptr)
         return nullptr;
-    auto* state = new PageState;
+    auto* state = new DragDropPageState;
     state->showEvent = showEvent ? std::move(showEvent) : [](std::string const&) {};
     SetWindowLongPtrW(page, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
     makeControls(page, instance, *state);

@@ -80,20 +80,12 @@ void report(PageState& state, std::string const& line)
         state.showEvent(line);
 }
 
-void makeList(HWND page, HINSTANCE instance, PageState& state)
+// The texts, alignments, styles and check boxes of the cells.
+void connectCells(zuq::ui::ListControl& list, PageState& state)
 {
-    HWND const hwnd =
-        CreateWindowExW(0, WC_LISTVIEWW, L"",
-                        WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_EDITLABELS |
-                            LVS_OWNERDRAWFIXED,
-                        scaled(s_margin), scaled(s_margin), scaled(s_listWidth), scaled(s_listHeight), page,
-                        reinterpret_cast<HMENU>(INT_PTR{FruitList}), instance, nullptr);
-    ListView_SetExtendedListViewStyle(hwnd, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    auto list = std::make_shared<zuq::ui::ListControl>();
-    list->attach(zuq::platform::windows::WindowHandle(hwnd), true);
     auto* rows = &state.rows;
     auto* names = &state.names;
-    list->columnNameEvent.add([names](auto&, std::uint64_t column) { return std::string((*names)[column]); });
+    list.columnNameEvent.add([names](auto&, std::uint64_t column) { return std::string((*names)[column]); });
     // Names and check boxes on the left, numbers on the right: the header
     // and the owner-drawn cells alike.
     auto const alignmentOf = [](std::uint64_t column)
@@ -101,18 +93,17 @@ void makeList(HWND page, HINSTANCE instance, PageState& state)
         return column == 0 || column == s_ripeColumn ? zuq::ui::ListControl::ItemAlignment::left
                                                      : zuq::ui::ListControl::ItemAlignment::right;
     };
-    list->columnAlignmentEvent.add([alignmentOf](auto&, std::uint64_t column)
-                                   { return alignmentOf(column); });
-    list->itemAlignmentEvent.add([alignmentOf](auto&, zuq::ui::ListControl::ItemInfo const& info)
-                                 { return alignmentOf(info.column); });
-    list->itemTextEvent.add(
+    list.columnAlignmentEvent.add([alignmentOf](auto&, std::uint64_t column) { return alignmentOf(column); });
+    list.itemAlignmentEvent.add([alignmentOf](auto&, zuq::ui::ListControl::ItemInfo const& info)
+                                { return alignmentOf(info.column); });
+    list.itemTextEvent.add(
         [rows](auto&, zuq::ui::ListControl::ItemInfo const& info)
         {
             return info.row < rows->size() && info.column < s_columnCount ? (*rows)[info.row][info.column]
                                                                           : std::string();
         });
     // Plenty of a fruit shows in bold; a weight that is no weight in red.
-    list->itemStyleEvent.add(
+    list.itemStyleEvent.add(
         [rows](auto&, zuq::ui::ListControl::ItemInfo const& info)
         {
             zuq::ui::ListControl::ItemStyle style;
@@ -125,24 +116,47 @@ void makeList(HWND page, HINSTANCE instance, PageState& state)
             return style;
         });
     auto* ripe = &state.ripe;
-    list->cellCheckStateEvent.add(
+    list.cellCheckStateEvent.add(
         [ripe](auto&, zuq::ui::ListControl::ItemInfo const& info) -> std::optional<zuq::ui::CheckState>
         {
             if (info.column != s_ripeColumn || info.row >= ripe->size())
                 return std::nullopt;
             return (*ripe)[info.row] ? zuq::ui::CheckState::checked : zuq::ui::CheckState::unchecked;
         });
+}
+
+// Every selection, check and sort is reported on the page.
+void connectReports(zuq::ui::ListControl& list, PageState& state)
+{
+    auto* ripe = &state.ripe;
     auto* shownTo = &state;
-    list->itemSelectedEvent.add(
+    list.itemSelectedEvent.add(
         [shownTo](auto&, zuq::ui::ListControl::ItemInfo const& info)
         {
             report(*shownTo,
                    "Selected row " + std::to_string(info.row) +
                        (info.columnKnown ? ", column " + std::to_string(info.column) : std::string()));
         });
-    // Cells are edited in place: weights from a drop-down, the rest in an
-    // edit box; an accepted text is written back.
-    list->labelEditBeginEvent.add(
+    list.checkBoxClickedEvent.add(
+        [ripe, shownTo](auto&, zuq::ui::ListControl::ItemInfo const& info, zuq::ui::CheckState checked)
+        {
+            if (info.row < ripe->size())
+                (*ripe)[info.row] = checked == zuq::ui::CheckState::checked;
+            report(*shownTo, "Row " + std::to_string(info.row) +
+                                 (checked == zuq::ui::CheckState::checked ? " ripe" : " not ripe"));
+        });
+    list.columnHeaderClickedEvent.add(
+        [shownTo](auto&, std::size_t column)
+        { report(*shownTo, "Sorted by " + std::string(shownTo->names[column])); });
+}
+
+// Cells are edited in place: weights from a drop-down, the rest in an
+// edit box; an accepted text is written back.
+void connectEditing(zuq::ui::ListControl& list, PageState& state)
+{
+    auto* rows = &state.rows;
+    auto* shownTo = &state;
+    list.labelEditBeginEvent.add(
         [](auto&, zuq::ui::ListControlLabelEditBeginParams const& params)
         {
             using Type = zuq::ui::listlabeledit::LabelEditType;
@@ -153,7 +167,7 @@ void makeList(HWND page, HINSTANCE instance, PageState& state)
                                                                 {s_weights.begin(), s_weights.end()}};
             return zuq::ui::ListControlLabelEditBeginAnswer{Type::editBox, {}};
         });
-    list->labelEditEndEvent.add(
+    list.labelEditEndEvent.add(
         [rows, shownTo](auto&, zuq::ui::ListControlLabelEditEndParams const& params)
         {
             if (!params.isAccepted())
@@ -168,17 +182,22 @@ void makeList(HWND page, HINSTANCE instance, PageState& state)
                 control->redrawAllItems();
             report(*shownTo, "Edited: " + text);
         });
-    list->checkBoxClickedEvent.add(
-        [ripe, shownTo](auto&, zuq::ui::ListControl::ItemInfo const& info, zuq::ui::CheckState checked)
-        {
-            if (info.row < ripe->size())
-                (*ripe)[info.row] = checked == zuq::ui::CheckState::checked;
-            report(*shownTo, "Row " + std::to_string(info.row) +
-                                 (checked == zuq::ui::CheckState::checked ? " ripe" : " not ripe"));
-        });
-    list->columnHeaderClickedEvent.add(
-        [shownTo](auto&, std::size_t column)
-        { report(*shownTo, "Sorted by " + std::string(shownTo->names[column])); });
+}
+
+void makeList(HWND page, HINSTANCE instance, PageState& state)
+{
+    HWND const hwnd =
+        CreateWindowExW(0, WC_LISTVIEWW, L"",
+                        WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_EDITLABELS |
+                            LVS_OWNERDRAWFIXED,
+                        scaled(s_margin), scaled(s_margin), scaled(s_listWidth), scaled(s_listHeight), page,
+                        reinterpret_cast<HMENU>(INT_PTR{FruitList}), instance, nullptr);
+    ListView_SetExtendedListViewStyle(hwnd, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    auto list = std::make_shared<zuq::ui::ListControl>();
+    list->attach(zuq::platform::windows::WindowHandle(hwnd), true);
+    connectCells(*list, state);
+    connectReports(*list, state);
+    connectEditing(*list, state);
     if (auto* control = list->listInterface())
     {
         control->setColumnCount(s_columnCount, false, nullptr);
@@ -220,9 +239,11 @@ void makeTileView(HWND page, HINSTANCE instance, PageState& state)
     auto* control = tiles->listInterface();
     if (control == nullptr)
         return;
+    state.tileImages.reserve(s_tileCount);
     for (std::size_t i = 0; i < s_tileCount; ++i)
         state.tileImages.push_back(makeTile(i));
     std::vector<zuq::ui::ListControlImageElem> elements;
+    elements.reserve(state.tileImages.size());
     for (auto const& image : state.tileImages)
         elements.push_back({&image});
     control->setImageList(elements, s_tileSize);

@@ -1,10 +1,10 @@
 #include "PropertyGridPage.h"
+#include "Pages/ControlPage.h"
 #include "Pages/PageWindow.h"
 
 #include "Core/Image/Image.h"
 #include "Core/Unit/QppSettings.h"
 #include "Core/Unit/SiUnit.h"
-#include "Platform/Windows/Utility/ExceptionGuard.h"
 #include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridControlImpl.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Ui/Controls/PropertyGrid/PropertyGridControl.h"
@@ -15,7 +15,6 @@
 #include "Ui/Factory/WindowInterfaceFactory.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,13 +34,19 @@ struct PageState
     std::function<void(std::string const&)> showEvent;
     zuq::unit::QppSettings lengthSettings;
     std::shared_ptr<zuq::ui::PropertyGridControl> grid = std::make_shared<zuq::ui::PropertyGridControl>();
+
+    // The grid fills the page but for a margin.
+    void fit(HWND, int width, int height) const
+    {
+        if (!grid->isAttached())
+            return;
+        grid->getInterface().setSize(static_cast<unsigned>(std::max(0, width - 2 * s_margin)),
+                                     static_cast<unsigned>(std::max(0, height - 2 * s_margin)));
+    }
+    void detach() const { grid->detach(true); }
 };
 
-std::map<HWND, std::unique_ptr<PageState>>& pages()
-{
-    static std::map<HWND, std::unique_ptr<PageState>> s_pages;
-    return s_pages;
-}
+using GridPages = zuq::gallery::ControlPages<PageState>;
 
 zuq::unit::UnitBase const* millimetres()
 {
@@ -207,7 +212,7 @@ Row buttonGroup(PageState& state)
 // The colours of the owner-drawn row, in option order.
 struct PaletteEntry
 {
-    char const* name;
+    char const* name = nullptr;
     zuq::attr::Colour colour;
 };
 constexpr PaletteEntry s_palette[] = {{"Signal red", {200, 40, 40}},
@@ -325,51 +330,18 @@ void connect(PageState& state)
                                                    { show(row.getName() + ": ... clicked"); });
 }
 
-// The grid fills the page but for a margin.
-void fitGrid(HWND page, int width, int height)
-{
-    auto found = pages().find(page);
-    if (found == pages().end() || !found->second->grid->isAttached())
-        return;
-    found->second->grid->getInterface().setSize(static_cast<unsigned>(std::max(0, width - 2 * s_margin)),
-                                                static_cast<unsigned>(std::max(0, height - 2 * s_margin)));
-}
-
-LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return zuq::platform::windows::guardCall(LRESULT{0},
-                                             [&]() -> LRESULT
-                                             {
-                                                 switch (message)
-                                                 {
-                                                 case WM_SIZE:
-                                                     fitGrid(window, LOWORD(lParam), HIWORD(lParam));
-                                                     break;
-                                                 case WM_DESTROY:
-                                                     if (auto found = pages().find(window);
-                                                         found != pages().end())
-                                                         found->second->grid->detach(true);
-                                                     break;
-                                                 case WM_NCDESTROY: pages().erase(window); break;
-                                                 default: break;
-                                                 }
-                                                 return DefWindowProcW(window, message, wParam, lParam);
-                                             });
-}
-
 } // namespace
 
 HWND createPropertyGridPage(HWND parent, HINSTANCE instance,
                             std::function<void(std::string const&)> showEvent)
 {
-    HWND const page =
-        zuq::gallery::createPageWindow(parent, instance, s_className, pageProc, L"Property grid");
+    HWND const page = zuq::gallery::createPageWindow(parent, instance, s_className, &GridPages::procedure,
+                                                     L"Property grid");
     if (page == nullptr)
         return nullptr;
     auto state = std::make_unique<PageState>();
     state->showEvent = showEvent ? std::move(showEvent) : [](std::string const&) {};
-    auto& pageState = *state;
-    pages()[page] = std::move(state);
+    auto& pageState = GridPages::add(page, std::move(state));
     RECT client{};
     GetClientRect(page, &client);
     zuq::platform::windows::WindowHandle const parentHandle(page);

@@ -1,9 +1,9 @@
 #include "TreePage.h"
+#include "Pages/ControlPage.h"
 #include "Pages/Layout.h"
 #include "Pages/PageWindow.h"
 
 #include "Core/Node/NodeInterface.h"
-#include "Platform/Windows/Utility/ExceptionGuard.h"
 #include "Platform/Windows/Window/Controls/TreeControl/TreeControl.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 #include "Platform/Windows/Window/WindowHandle.h"
@@ -13,7 +13,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,19 +72,31 @@ std::string nameOf(Node const& node)
     return lazy != nullptr ? lazy->name() : std::string();
 }
 
+// The tree fills the page but for a margin, at every size of the page.
+void fitTree(HWND page, int width, int height)
+{
+    int const margin = zuq::gallery::scaled(s_margin);
+    MoveWindow(GetDlgItem(page, s_treeId), margin, margin, std::max(0, width - 2 * margin),
+               std::max(0, height - 2 * margin), TRUE);
+}
+
 struct PageState
 {
     std::function<void(std::string const&)> showEvent;
     LazyNode root{"Node", nullptr, 0};
     std::shared_ptr<zuq::ui::Dialog> dialog = std::make_shared<zuq::ui::Dialog>();
     std::shared_ptr<zuq::ui::TreeControl> tree = std::make_shared<zuq::ui::TreeControl>();
+
+    void fit(HWND page, int width, int height) const { fitTree(page, width, height); }
+    void detach() const { tree->detach(true); }
+    // The tree's notifications go through the library's dialog procedure.
+    LRESULT notify(HWND page, NMHDR& header)
+    {
+        return zuq::platform::windows::DialogCallback::iOnNotify(page, dialog, header);
+    }
 };
 
-std::map<HWND, std::unique_ptr<PageState>>& pages()
-{
-    static std::map<HWND, std::unique_ptr<PageState>> s_pages;
-    return s_pages;
-}
+using TreePages = zuq::gallery::ControlPages<PageState>;
 
 void connect(PageState& state)
 {
@@ -141,55 +152,17 @@ void createTree(HWND page, HINSTANCE instance, PageState& state)
     control->buildFromRoot();
 }
 
-// The tree fills the page but for a margin, at every size of the page.
-void fitTree(HWND page, int width, int height)
-{
-    int const margin = zuq::gallery::scaled(s_margin);
-    MoveWindow(GetDlgItem(page, s_treeId), margin, margin, std::max(0, width - 2 * margin),
-               std::max(0, height - 2 * margin), TRUE);
-}
-
-LRESULT onNotify(HWND page, NMHDR& header)
-{
-    auto found = pages().find(page);
-    if (found == pages().end())
-        return 0;
-    // The tree's notifications go through the library's dialog procedure.
-    return zuq::platform::windows::DialogCallback::iOnNotify(page, found->second->dialog, header);
-}
-
-LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return zuq::platform::windows::guardCall(
-        LRESULT{0},
-        [&]() -> LRESULT
-        {
-            switch (message)
-            {
-            case WM_NOTIFY: return onNotify(window, *reinterpret_cast<NMHDR*>(lParam));
-            case WM_SIZE: fitTree(window, LOWORD(lParam), HIWORD(lParam)); return 0;
-            case WM_DESTROY:
-                if (auto found = pages().find(window); found != pages().end())
-                    found->second->tree->detach(true);
-                break;
-            case WM_NCDESTROY: pages().erase(window); break;
-            default: break;
-            }
-            return DefWindowProcW(window, message, wParam, lParam);
-        });
-}
-
 } // namespace
 
 HWND createTreePage(HWND parent, HINSTANCE instance, std::function<void(std::string const&)> showEvent)
 {
-    HWND const page = zuq::gallery::createPageWindow(parent, instance, s_className, pageProc, L"Trees");
+    HWND const page =
+        zuq::gallery::createPageWindow(parent, instance, s_className, &TreePages::procedure, L"Trees");
     if (page == nullptr)
         return nullptr;
     auto state = std::make_unique<PageState>();
     state->showEvent = showEvent ? std::move(showEvent) : [](std::string const&) {};
-    auto& pageState = *state;
-    pages()[page] = std::move(state);
+    auto& pageState = TreePages::add(page, std::move(state));
     createTree(page, instance, pageState);
     RECT client{};
     GetClientRect(page, &client);

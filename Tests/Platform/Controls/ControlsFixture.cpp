@@ -1,11 +1,10 @@
 #include "ControlsFixture.h"
+#include "Gallery/PopupMenuHost.h"
 
 #include "Platform/Windows/Utility/ExceptionGuard.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 #include "Core/Image/ImageInterface.h"
-#include "Core/String/String.h"
 #include "Ui/Dialog/Dialog.h"
-#include "Ui/Menu/PopupMenu.h"
 
 namespace zuq::test
 {
@@ -29,7 +28,7 @@ void CALLBACK onMenuTimer(HWND hwnd, UINT, UINT_PTR id, DWORD)
 // An empty child dialog: no menu, class or title after the header.
 struct EmptyDialogTemplate
 {
-    DLGTEMPLATE header;
+    DLGTEMPLATE header{};
     WORD menu = 0, windowClass = 0, title = 0;
 };
 
@@ -91,31 +90,13 @@ ControlsFactory::ControlsFactory()
 bool ControlsFactory::boPopupMenuShow(zuq::ui::PopupMenu const& menu, zuq::ui::Position const& position,
                                       int& selected, zuq::ui::WindowHandle const& owner)
 {
-    // Commands are entry positions from 1: TrackPopupMenu answers 0 for
-    // no choice, and an entry's id may be 0.
-    HMENU const popup = CreatePopupMenu();
-    auto const& entries = menu.entries();
     lastMenu.clear();
-    for (auto const& entry : entries)
+    for (auto const& entry : menu.entries())
         lastMenu.emplace_back(entry->getText(), entry->isChecked());
-    for (std::size_t index = 0; index < entries.size(); ++index)
-    {
-        auto const text = zuq::str::toUtf16(entries[index]->getText());
-        UINT const flags = (entries[index]->isSeparator() ? MF_SEPARATOR : MF_STRING) |
-                           (entries[index]->isChecked() ? MF_CHECKED : 0);
-        AppendMenuW(popup, flags, index + 1, text.c_str());
-    }
     ++menusShown;
-    HWND const ownerWindow = WindowHandle::hWndFromHandle(owner);
     if (whileMenuShown)
-        SetTimer(ownerWindow, menuTimer, menuTimerMs, onMenuTimer);
-    int const chosen =
-        TrackPopupMenu(popup, TPM_RETURNCMD | TPM_NONOTIFY, position.x, position.y, 0, ownerWindow, nullptr);
-    DestroyMenu(popup);
-    if (chosen <= 0)
-        return false;
-    selected = entries[static_cast<std::size_t>(chosen) - 1]->getId();
-    return true;
+        SetTimer(WindowHandle::hWndFromHandle(owner), menuTimer, menuTimerMs, onMenuTimer);
+    return zuq::gallery::showPopupMenu(menu, position, selected, owner);
 }
 
 void ControlsTest::SetUp()

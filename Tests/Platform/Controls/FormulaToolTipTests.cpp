@@ -48,9 +48,13 @@ public:
         HDC const screen = GetDC(nullptr);
         m_bitmap = CreateCompatibleBitmap(screen, 200, 60);
         ReleaseDC(nullptr, screen);
+        // NOLINTBEGIN(cppcoreguidelines-prefer-member-initializer): selected once the DC is made
         m_oldBitmap = SelectObject(m_dc, m_bitmap);
         m_oldFont = SelectObject(m_dc, GetStockObject(SYSTEM_FONT));
+        // NOLINTEND(cppcoreguidelines-prefer-member-initializer)
     }
+    MemoryCanvas(MemoryCanvas const&) = delete;
+    MemoryCanvas& operator=(MemoryCanvas const&) = delete;
     ~MemoryCanvas()
     {
         SelectObject(m_dc, m_oldFont);

@@ -112,7 +112,7 @@ TEST_F(DragTreeTest, TheTreeScrollsAtItsBottomEdge)
     makeDragTree(60);
     auto const target = std::make_shared<TreeTarget>();
     ui().getInterface().addDropTargetHandler(target, 0);
-    HTREEITEM const first = TreeView_GetFirstVisible(tree());
+    auto const first = TreeView_GetFirstVisible(tree());
     RECT window{};
     GetWindowRect(tree(), &window);
     DragScript script(
@@ -149,7 +149,7 @@ TEST_F(DragTreeTest, TheTreeBringsThePreviousItemIntoViewOnlyWithinTenPixelsOfIt
     ASSERT_NE(data.tree, nullptr);
     zuq::platform::windows::TreeViewAutoScrollDragDropFeedback feedback;
     TreeView_EnsureVisible(tree(), itemOf(root.child(40)));
-    HTREEITEM const first = TreeView_GetFirstVisible(tree());
+    auto const first = TreeView_GetFirstVisible(tree());
     ASSERT_NE(first, TreeView_GetRoot(tree()));
     RECT window{};
     GetWindowRect(tree(), &window);

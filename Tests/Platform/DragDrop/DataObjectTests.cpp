@@ -20,6 +20,7 @@ using zuq::platform::windows::DataObject;
 
 // A data object of somebody else's: offers one format and hands out the
 // medium its function makes.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): on the stack, never deleted by COM
 class ForeignDataObject : public IDataObject
 {
 public:
@@ -104,6 +105,7 @@ std::string utf8(std::filesystem::path const& path)
 }
 
 // Another program's side of a file drag: the left button carries it.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): on the stack, never deleted by COM
 class ForeignDropSource : public IDropSource
 {
 public:
@@ -310,6 +312,7 @@ TEST_F(PlatformTest, TenThousandFilesAreReadInLinearTime)
     auto const timeOf = [](std::size_t count)
     {
         std::vector<std::wstring> names;
+        names.reserve(count);
         for (std::size_t n = 0; n < count; ++n)
             names.push_back(L"C:\\files\\name " + std::to_wstring(n) + L".txt");
         std::vector<BYTE> const block = dropFiles(names);

@@ -55,7 +55,7 @@ void dragOnce()
     UpdateWindow(window);
 
     POINT origin{};
-    HIMAGELIST const image = ListView_CreateDragImage(list, 0, &origin);
+    auto const image = ListView_CreateDragImage(list, 0, &origin);
     ImageList_BeginDrag(image, 0, 0, 0);
     ImageList_DragEnter(GetDesktopWindow(), 10, 10);
     ImageList_DragMove(20, 20);
@@ -222,8 +222,10 @@ public:
         // before, and keeps it: a drag over a list holds several.
         HWND const window = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100,
                                             100, nullptr, nullptr, nullptr, nullptr);
+        constexpr int s_heldDcs = 12;
         std::vector<HDC> held;
-        for (int count = 0; count < 12; ++count)
+        held.reserve(s_heldDcs);
+        for (int count = 0; count < s_heldDcs; ++count)
             held.push_back(GetDCEx(window, nullptr, DCX_CACHE));
         for (HDC const dc : held)
             ReleaseDC(window, dc);

@@ -2,6 +2,7 @@
 // OLE callbacks; and the drag starters' refusals and guards.
 #include "DragDropFixture.h"
 
+#include "Core/Utility/ScopeGuard.h"
 #include "Platform/Windows/Window/DragDrop/DataObject.h"
 #include "Platform/Windows/Window/DragDrop/DropTarget.h"
 
@@ -157,6 +158,13 @@ TEST_F(DropTargetTest, ConflictingHandlersOfOnePassAreReported)
 TEST_F(DropTargetTest, ARegistrationOfSomebodyElseIsNeverRevoked)
 {
     auto* const other = new DropTarget(m_hwnd);
+    // Given back however the test ends.
+    zuq::ScopeGuard const giveBack(
+        [other]
+        {
+            other->revoke();
+            other->Release();
+        });
     ASSERT_TRUE(other->isValid());
     // Once for the window's own target, once for the probe below.
     expectAssert("Drag & drop for this window is already registered.", 2);
@@ -168,8 +176,6 @@ TEST_F(DropTargetTest, ARegistrationOfSomebodyElseIsNeverRevoked)
     auto* const probe = new DropTarget(m_hwnd);
     EXPECT_FALSE(probe->isValid());
     probe->Release();
-    other->revoke();
-    other->Release();
 }
 
 TEST_F(DragTreeTest, PlaceholdersStartNoDragAndAThrowingHandlerLeavesNothingChanged)

@@ -38,10 +38,13 @@ public:
         m_dc = CreateCompatibleDC(screen);
         m_bitmap = CreateCompatibleBitmap(screen, 20, 20);
         ReleaseDC(nullptr, screen);
+        // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): selected once the DC is made
         m_previous = SelectObject(m_dc, m_bitmap);
         RECT const all{0, 0, 20, 20};
         FillRect(m_dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
+    Sheet(Sheet const&) = delete;
+    Sheet& operator=(Sheet const&) = delete;
     ~Sheet()
     {
         SelectObject(m_dc, m_previous);
@@ -159,12 +162,14 @@ TEST_F(DrawingUtilsTest, ADcMutexHoldsTheDcAndLocksWhenAsked)
         zuq::platform::windows::DcMutex first(host, mutex);
         EXPECT_FALSE(triedLockSucceeds(mutex));
         zuq::platform::windows::DcMutex moved(std::move(first));
+        // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): the moved-from state
         EXPECT_EQ(first.hdc(), nullptr);
         EXPECT_FALSE(first.isLocked());
         EXPECT_TRUE(moved.isLocked());
         zuq::platform::windows::DcMutex empty;
         empty = std::move(moved); // moved now holds what empty held: nothing
         EXPECT_TRUE(empty.isLocked());
+        // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): the moved-from state
         EXPECT_FALSE(moved.isLocked());
     }
     EXPECT_TRUE(triedLockSucceeds(mutex));

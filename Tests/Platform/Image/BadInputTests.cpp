@@ -39,7 +39,9 @@ TEST_F(ImageTest, TruncatedEmptyAndDamagedFilesOfEveryFormatLoadOrFailCleanly)
         ASSERT_TRUE((format == Format::gif ? *indexed : *source).boSave(good, format))
             << static_cast<int>(format);
         std::vector<std::vector<std::byte>> damaged{
-            {}, {good.begin(), good.begin() + 8}, {good.begin(), good.begin() + good.size() / 2}};
+            {},
+            {good.begin(), good.begin() + 8},
+            {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)}};
         for (int round = 0; round < 6; ++round)
         {
             auto flipped = good;

@@ -139,8 +139,10 @@ Canvas::Canvas(int width, int height, COLORREF fill)
     void* bits = nullptr;
     m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     m_bits = static_cast<std::uint32_t*>(bits);
+    // NOLINTBEGIN(cppcoreguidelines-prefer-member-initializer): the DC takes the bitmap made above
     m_dc = CreateCompatibleDC(nullptr);
     m_previous = SelectObject(m_dc, m_bitmap);
+    // NOLINTEND(cppcoreguidelines-prefer-member-initializer)
     auto const value = rgbValue(GetRValue(fill), GetGValue(fill), GetBValue(fill));
     std::fill(m_bits, m_bits + std::size_t(width) * height, value);
 }

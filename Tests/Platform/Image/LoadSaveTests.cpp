@@ -192,7 +192,7 @@ TEST_F(ImageTest, ACopyClonesTheBitmapAndItsName)
     EXPECT_EQ(copy.sFileName(), path);
     EXPECT_EQ(pixelOf(copy, 2, 2), Colour(40, 50, 60));
     PlatformImage const empty;
-    PlatformImage emptyCopy(empty);
+    PlatformImage emptyCopy(empty); // NOLINT(performance-unnecessary-copy-initialization): the copy is tested
     EXPECT_FALSE(emptyCopy.boLoaded());
 }
 

@@ -16,7 +16,7 @@ TEST_F(ImageTest, PixelsAndRawBuffersRoundTripInBlueGreenRedAlphaOrder)
     std::vector<std::byte> bytes;
     ASSERT_TRUE(image.boPixelRawDataGet(bytes));
     ASSERT_EQ(bytes.size(), 3u * 2u * 4u);
-    auto const* last = &bytes[(1 * 3 + 2) * 4];
+    auto const* last = &bytes[std::size_t{1 * 3 + 2} * 4];
     EXPECT_EQ(last[0], std::byte{30});
     EXPECT_EQ(last[1], std::byte{20});
     EXPECT_EQ(last[2], std::byte{10});

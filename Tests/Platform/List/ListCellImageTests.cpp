@@ -36,8 +36,8 @@ struct Toggle
 class ListCheckBoxTest : public ListDrawTest
 {
 protected:
-    void makeCheckList(bool emptyRecord = false, std::shared_ptr<zuq::Image> checked = nullptr,
-                       std::shared_ptr<zuq::Image> unchecked = nullptr)
+    void makeCheckList(bool emptyRecord = false, std::shared_ptr<zuq::Image> const& checked = nullptr,
+                       std::shared_ptr<zuq::Image> const& unchecked = nullptr)
     {
         makeList(3, 5, emptyRecord);
         states.assign(6, CheckState::unchecked);
@@ -84,7 +84,7 @@ TEST_F(ListCheckBoxTest, ACheckBoxClickTogglesEverySelectedRowOrItsOwnRowAlone)
 {
     makeCheckList();
     RECT const cell = cellRect(2, 1);
-    COLORREF const background = ListView_GetBkColor(listHwnd());
+    auto const background = ListView_GetBkColor(listHwnd());
     EXPECT_GT(countPixels(cell, [&](COLORREF c) { return c != background; }), 20) << "a themed box is drawn";
 
     control().selectItems({0, 2, 3}, true, false);

@@ -1,9 +1,5 @@
 #include "ListDrawFixture.h"
 
-#include "Core/Image/Image.h"
-#include "Core/Image/ImageInterface.h"
-#include "Platform/Windows/Utility/UniqueHandle.h"
-#include "Platform/Windows/Window/DeviceContext.h"
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 
 namespace zuq::test
@@ -29,38 +25,7 @@ std::vector<COLORREF> screenPixels(HWND hwnd, RECT const& area)
     return pixels;
 }
 
-// The visual manager's themes keep what they make on their first draw for
-// the process: drawn once before any test counts GDI objects.
-class ThemedParts : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        zuq::platform::windows::WindowDc const screen(nullptr);
-        zuq::platform::windows::UniqueMemoryDc const memory(CreateCompatibleDC(screen.get()));
-        zuq::platform::windows::UniqueBitmap const bitmap(CreateCompatibleBitmap(screen.get(), 20, 20));
-        zuq::platform::windows::DcSelection const selection(memory.get(), bitmap.get());
-        zuq::platform::windows::DeviceContext dc(memory.get());
-        for (auto const state : {zuq::ui::CheckState::checked, zuq::ui::CheckState::unchecked})
-            dc.drawCheckBox(state, {0, 20, 0, 20}, zuq::ui::CheckBoxAlignment::left);
-        dc.drawComboBoxDropButton({0, 20, 0, 20}, true);
-    }
-};
-
-::testing::Environment* const s_themedParts = ::testing::AddGlobalTestEnvironment(new ThemedParts);
 } // namespace
-
-std::shared_ptr<zuq::Image> solidImage(COLORREF colour, unsigned width, unsigned height)
-{
-    auto image = std::make_shared<zuq::Image>();
-    auto* pixels = image->pImageInterface();
-    pixels->boCreateBitmap(width, height);
-    zuq::attr::Colour const fill(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-    for (unsigned y = 0; y < height; ++y)
-        for (unsigned x = 0; x < width; ++x)
-            pixels->boPixelSet(x, y, fill);
-    return image;
-}
 
 bool isDark(COLORREF colour)
 {

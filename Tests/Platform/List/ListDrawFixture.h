@@ -1,14 +1,10 @@
 #pragma once
 
 #include "ListFixture.h"
+#include "Support/PlatformDrawing.h"
 
 #include <functional>
 #include <memory>
-
-namespace zuq
-{
-class Image;
-}
 
 namespace zuq::test
 {
@@ -47,9 +43,6 @@ private:
     std::shared_ptr<zuq::ui::Dialog> m_uiDialog;
     std::shared_ptr<zuq::ui::ListControl> m_list;
 };
-
-// A platform image of one colour.
-std::shared_ptr<zuq::Image> solidImage(COLORREF colour, unsigned width, unsigned height);
 
 // Whether a pixel is dark: drawn text, not a background.
 bool isDark(COLORREF colour);

@@ -47,6 +47,19 @@ public:
 ::testing::Environment* const s_firstEditors = ::testing::AddGlobalTestEnvironment(new FirstEditors);
 } // namespace
 
+RECT windowRectIn(HWND parent, HWND child)
+{
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+POINT centreOf(RECT const& rect)
+{
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
 void ListEditTest::makeEditableList(std::size_t columns, std::size_t rows, DWORD extraStyle)
 {
     makeList(columns, rows, LVS_EDITLABELS | extraStyle);
@@ -59,6 +72,7 @@ void ListEditTest::addEditHandlers(zuq::ui::ListControl& target)
         [this](auto&, zuq::ui::ListControlLabelEditBeginParams const& params)
         {
             std::vector<std::size_t> edited;
+            edited.reserve(params.items.size());
             for (auto const& item : params.items)
                 edited.push_back(item.row);
             begins.push_back(edited);

@@ -55,6 +55,11 @@ protected:
     std::vector<std::size_t> buttonRows;
 };
 
+// Where `child` stands in `parent`'s client coordinates, and a rectangle's
+// centre.
+RECT windowRectIn(HWND parent, HWND child);
+POINT centreOf(RECT const& rect);
+
 // The class name of a window, for telling the editor kinds apart.
 std::wstring classNameOf(HWND hwnd);
 

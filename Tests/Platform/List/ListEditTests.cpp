@@ -1,5 +1,5 @@
 // The in-place cell editor, driven by real keys and clicks: each kind of
-// editor, moving between cells and rows, and what an edit hands back.
+// editor, where it stands and what an edit hands back.
 #include "ListEditFixture.h"
 
 #include "Platform/Windows/Window/Controls/LabelEditState.h"
@@ -11,28 +11,6 @@ namespace zuq::test
 
 namespace
 {
-
-RECT windowRectIn(HWND parent, HWND child)
-{
-    RECT rect{};
-    GetWindowRect(child, &rect);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-POINT centreOf(RECT const& rect)
-{
-    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
-void turnWheel(int delta)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
-    input.mi.mouseData = static_cast<DWORD>(delta);
-    SendInput(1, &input, sizeof(input));
-}
 
 std::wstring windowText(HWND hwnd)
 {
@@ -170,37 +148,6 @@ TEST_F(ListEditTest, EnterAndClicksElsewhereAcceptAndEscapeDoesNot)
     }
 }
 
-TEST_F(ListEditTest, TabWalksTheCellsOfASortedListNamingUnsortedRows)
-{
-    cells = {{"b", "x0"}, {"c", "x1"}, {"a", "x2"}};
-    makeEditableList(2, 3);
-    ASSERT_TRUE(control().performSort(0));
-    ASSERT_EQ(shownRows(), (std::vector<std::size_t>{2, 0, 1}));
-    editByKey(2, 0);
-    EXPECT_EQ(tabThreeTimesBackOnceAndEscape(), (Cells{{2, 0}, {2, 1}, {0, 0}, {0, 1}, {0, 0}}));
-    ASSERT_EQ(ends.size(), 5u);
-    EXPECT_TRUE(ends[3].accepted);
-    EXPECT_FALSE(ends[4].accepted);
-}
-
-// A column moved by the user and a hidden one: Tab follows what is shown,
-// and every end names the unsorted row.
-TEST_F(ListEditTest, TabWalksTheShownColumnsOfASortedListAfterAColumnIsMovedAndAnotherHidden)
-{
-    cells = {{"b", "x0", "y0", "z0"}, {"c", "x1", "y1", "z1"}, {"a", "x2", "y2", "z2"}};
-    makeEditableList(4, 3);
-    dragFirstColumnBehind(3);
-    ASSERT_TRUE(waitFor(
-        [&] { return list().getHeader()->getColumnOrder() == std::vector<std::size_t>{1, 2, 3, 0}; }));
-    list().hideColumn(2);
-    ASSERT_TRUE(control().performSort(0));
-    ASSERT_EQ(shownRows(), (std::vector<std::size_t>{2, 0, 1}));
-    editByKey(2, 1);
-    EXPECT_EQ(tabThreeTimesBackOnceAndEscape(), (Cells{{2, 1}, {2, 3}, {2, 0}, {0, 1}, {2, 0}}));
-    ASSERT_EQ(ends.size(), 5u);
-    EXPECT_FALSE(ends[4].accepted);
-}
-
 TEST_F(ListEditTest, ThreeRowEditStartsEmptyWithTheCueAndKeepsTheRowsUntilSomethingIsEntered)
 {
     cells = {{"a", "x"}, {"b", "y"}, {"c", "y"}, {"d", "z"}};
@@ -246,49 +193,6 @@ TEST_F(ListEditTest, ThreeRowEditStartsEmptyWithTheCueAndKeepsTheRowsUntilSometh
     EXPECT_EQ(ends[0].rows, (std::vector<std::size_t>{0, 1, 2}));
 }
 
-TEST_F(ListEditTest, ArrowsAndTheWheelMoveTheEditBetweenRows)
-{
-    makeEditableList(1, 3);
-    editByKey(1, 0);
-    pressKey(VK_DOWN);
-    ASSERT_TRUE(waitFor([&] { return ends.size() == 1 && editor() != nullptr; }));
-    EXPECT_EQ(begins.back(), std::vector<std::size_t>{2});
-    EXPECT_TRUE(ListView_GetItemState(listHwnd(), 2, LVIS_SELECTED));
-    // At the last row an edit box keeps the key for itself.
-    pressKey(VK_DOWN);
-    pumpMessages();
-    EXPECT_EQ(ends.size(), 1u);
-    // The smallest upward step of a fine wheel is still upward.
-    moveMouse(listHwnd(), centreOf(windowRectIn(listHwnd(), editor())));
-    turnWheel(WHEEL_DELTA / 2);
-    ASSERT_TRUE(waitFor([&] { return ends.size() == 2 && editor() != nullptr; }));
-    EXPECT_EQ(begins.back(), std::vector<std::size_t>{1});
-    pressKey(VK_ESCAPE);
-    ASSERT_TRUE(waitForEnds(3));
-}
-
-TEST_F(ListEditTest, ADropListAtTheLastRowKeepsDownAndAFailedMoveFromTheFirstRowSelectsNoMore)
-{
-    entries = {"e0", "e1"};
-    makeEditableList(1, 3);
-    type = LabelEditType::dropList;
-    editByKey(2, 0);
-    pressKey(VK_DOWN);
-    pumpMessages();
-    EXPECT_TRUE(ends.empty());
-    EXPECT_NE(editor(), nullptr);
-    pressKey(VK_ESCAPE);
-    ASSERT_TRUE(waitForEnds(1));
-    typeFor = [](std::size_t row) { return row == 1 ? LabelEditType::cancel : LabelEditType::editBox; };
-    editByKey(0, 0);
-    pressKey(VK_DOWN);
-    ASSERT_TRUE(waitForEnds(2));
-    pumpMessages();
-    EXPECT_EQ(editor(), nullptr);
-    EXPECT_EQ(ListView_GetSelectedCount(listHwnd()), 1u);
-    EXPECT_TRUE(ListView_GetItemState(listHwnd(), 1, LVIS_SELECTED));
-}
-
 TEST_F(ListEditTest, ALongCellTextIsHandedBackWhole)
 {
     cells = {{std::string(1500, 'x') + "end"}};
@@ -318,24 +222,6 @@ TEST_F(ListEditTest, TypingWidensTheEditBoxUpToTheListsRightEdge)
     RECT const after = windowRectIn(listHwnd(), editor());
     EXPECT_GT(after.right, before);
     EXPECT_LE(after.right, client.right);
-    pressKey(VK_ESCAPE);
-    ASSERT_TRUE(waitForEnds(1));
-}
-
-TEST_F(ListEditTest, F2EditsTheActiveCellOnlyWithOneRowSelected)
-{
-    makeEditableList(3, 3);
-    control().selectItems({0, 1}, true, false);
-    control().setActiveColumn(2);
-    ASSERT_TRUE(focusWindow(listHwnd()));
-    pressKey(VK_F2);
-    pumpMessages();
-    EXPECT_EQ(editor(), nullptr) << "two rows selected";
-    EXPECT_TRUE(begins.empty());
-    editByKey(1, 2);
-    ASSERT_EQ(begins.size(), 1u);
-    EXPECT_EQ(begins[0], std::vector<std::size_t>{1});
-    EXPECT_EQ(editer().getEditedColumn(), 2);
     pressKey(VK_ESCAPE);
     ASSERT_TRUE(waitForEnds(1));
 }

@@ -38,6 +38,7 @@ protected:
     std::vector<ListControlImageElem> elements() const
     {
         std::vector<ListControlImageElem> all;
+        all.reserve(images.size());
         for (auto const& image : images)
             all.push_back({image.get()});
         return all;
@@ -68,10 +69,10 @@ TEST(ListImageViewGrid, TheColumnCountFitsTheClientWidth)
 {
     struct Case
     {
-        unsigned width;
-        unsigned imageWidth;
-        unsigned spacing;
-        unsigned columns;
+        unsigned width = 0;
+        unsigned imageWidth = 0;
+        unsigned spacing = 0;
+        unsigned columns = 0;
         std::optional<unsigned> expected;
     } const cases[] = {
         {500, 100, 20, 4, 3},            // 4 × 120 + 35 > 500: down to 3 × 120 + 20 + 35 ≤ 500

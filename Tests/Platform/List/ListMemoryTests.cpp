@@ -2,6 +2,7 @@
 // control holds for 50,000 sorted rows of 4 columns, less what a bare list
 // view holds for the same rows inserted and sorted the same way.
 #include "ListFixture.h"
+#include "Support/Measuring.h"
 
 #include "Platform/Windows/Window/Controls/ListControl/ListControlImpl.h"
 
@@ -14,25 +15,6 @@ constexpr std::size_t s_rows = 50'000;
 constexpr std::size_t s_columns = 4;
 constexpr std::size_t s_ourBytesPerRow = 32;
 
-// The bytes of every busy block of every heap of the process.
-std::size_t busyHeapBytes()
-{
-    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 8);
-    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
-    std::size_t total = 0;
-    for (HANDLE const heap : heaps)
-    {
-        if (!HeapLock(heap))
-            continue;
-        PROCESS_HEAP_ENTRY entry{};
-        while (HeapWalk(heap, &entry))
-            if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0)
-                total += entry.cbData;
-        HeapUnlock(heap);
-    }
-    return total;
-}
-
 std::vector<std::vector<std::string>> const* s_cells = nullptr;
 
 int CALLBACK compareFirstColumn(LPARAM item1, LPARAM item2, LPARAM)
@@ -42,24 +24,6 @@ int CALLBACK compareFirstColumn(LPARAM item1, LPARAM item2, LPARAM)
                                                                  cells[static_cast<std::size_t>(item2)][0]);
 }
 
-// The bare form of the list control's rows: callback texts, the row as
-// item data, redrawing off.
-void fillAndSortBare(HWND list)
-{
-    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(list, LVM_SETITEMCOUNT, s_rows, 0);
-    for (std::size_t row = 0; row < s_rows; ++row)
-    {
-        LVITEMW item{};
-        item.mask = LVIF_TEXT | LVIF_PARAM;
-        item.iItem = static_cast<int>(row);
-        item.pszText = LPSTR_TEXTCALLBACKW;
-        item.lParam = static_cast<LPARAM>(row);
-        SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    }
-    ListView_SortItems(list, compareFirstColumn, 0);
-    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-}
 } // namespace
 
 TEST_F(ListTest, ARowCostsUsAtMost32BytesBeyondTheListViewsOwn)
@@ -85,7 +49,7 @@ TEST_F(ListTest, ARowCostsUsAtMost32BytesBeyondTheListViewsOwn)
     std::size_t const library = busyHeapBytes() - libraryBefore;
 
     std::size_t const bareBefore = busyHeapBytes();
-    fillAndSortBare(bare);
+    fillBareList(bare, s_rows, compareFirstColumn);
     std::size_t const bareBytes = busyHeapBytes() - bareBefore;
     ASSERT_EQ(shownRows(), itemDataOf(bare)) << "both lists hold the same rows in the same order";
 

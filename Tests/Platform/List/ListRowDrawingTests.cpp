@@ -300,7 +300,7 @@ TEST_F(ListDrawTest, CellsWithTheirOwnBackgroundArePaintedInIt)
             return std::nullopt;
         });
     repaint();
-    COLORREF const background = ListView_GetBkColor(listHwnd());
+    auto const background = ListView_GetBkColor(listHwnd());
     EXPECT_EQ(pixelAt(listHwnd(), backgroundPoint(cellRect(1, 1))), s_green);
     EXPECT_EQ(pixelAt(listHwnd(), backgroundPoint(cellRect(1, 0))), background);
     EXPECT_EQ(pixelAt(listHwnd(), backgroundPoint(cellRect(0, 1))), background);
@@ -347,7 +347,7 @@ TEST_F(ListDrawTest, ComboBoxColumnsShowADropButtonInEveryCell)
     makeList(2, 2);
     RECT const cell = cellRect(1, 1);
     RECT const button{cell.right - (cell.bottom - cell.top), cell.top, cell.right, cell.bottom};
-    COLORREF const background = ListView_GetBkColor(listHwnd());
+    auto const background = ListView_GetBkColor(listHwnd());
     auto const notBackground = [&](COLORREF c) { return c != background; };
     int const before = countPixels(button, notBackground);
     control().setColumnEditableViaComboBox(1);
@@ -368,7 +368,7 @@ protected:
         control().setColumnEditableViaComboBox(1);
         repaint();
         RECT const cell = cellRect(1, 1);
-        COLORREF const background = ListView_GetBkColor(listHwnd());
+        auto const background = ListView_GetBkColor(listHwnd());
         int const x = cell.right - 3;
         int top = -1;
         int bottom = -1;

@@ -51,7 +51,7 @@ protected:
     // A person's click on a rectangle that the dialog's thread works out.
     void clickAt(std::function<CRect()> const& where) const
     {
-        POINT const at = askDialog<POINT>(
+        auto const at = askDialog<POINT>(
             [&]
             {
                 UpdateWindow(m_gridWindow);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GridFixture.h"
+#include "Support/PlatformDrawing.h"
 
 #include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridCheckBoxProperty.h"
 #include "Platform/Windows/Window/Controls/PropertyGrid/PropertyGridCustomButtonProperty.h"
@@ -18,9 +19,6 @@ using CheckRow = zuq::platform::windows::PropertyGridCheckBoxProperty;
 using ButtonRecord = ButtonRow::ButtonRecord;
 using ButtonInterface = zuq::ui::PropertyGridCustomButtonPropertyInterface;
 using zuq::ui::CheckState;
-
-// An image of one colour.
-std::shared_ptr<zuq::Image> solidImage(COLORREF colour, unsigned width, unsigned height);
 
 // New rows of the two kinds, named, added to `grid`; the answers are the
 // platform rows, which the grid owns.

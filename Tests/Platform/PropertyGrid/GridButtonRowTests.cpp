@@ -41,8 +41,8 @@ TEST_F(GridTest, TheFactoryMakesButtonAndCheckBoxRowsInEachForm)
     struct Case
     {
         Params params;
-        VARTYPE variant;
-        bool group;
+        VARTYPE variant = VT_EMPTY;
+        bool group = false;
     };
     for (Case const& c :
          {Case{{std::nullopt, false}, VT_EMPTY, false}, Case{{ValueType::intType, false}, VT_I4, false},

@@ -59,7 +59,7 @@ protected:
     // A person's click on a row's value.
     void clickValue(int row) const
     {
-        POINT const at = askDialog<POINT>([&] { return valuePoint(*m_grid, m_rows[row]); });
+        auto const at = askDialog<POINT>([&] { return valuePoint(*m_grid, m_rows[row]); });
         click(m_gridWindow, at);
     }
 

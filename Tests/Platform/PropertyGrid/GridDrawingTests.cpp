@@ -31,7 +31,8 @@ POINT nameCentre(zuq::ui::PropertyGridProperty const& row)
 
 // A window of this thread of `className` that `wanted` accepts (any by
 // default); null when there is none.
-HWND threadWindowOf(wchar_t const* className, std::function<bool(HWND)> wanted = [](HWND) { return true; })
+HWND threadWindowOf(
+    wchar_t const* className, std::function<bool(HWND)> const& wanted = [](HWND) { return true; })
 {
     struct Search
     {

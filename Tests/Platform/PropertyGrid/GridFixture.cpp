@@ -1,9 +1,8 @@
 #include "GridFixture.h"
+#include "Gallery/PopupMenuHost.h"
 
-#include "Core/String/String.h"
 #include "Core/Unit/SiUnit.h"
 #include "Mfc/VisualManager/GlobalData.h"
-#include "Ui/Menu/PopupMenu.h"
 
 #include <utility>
 
@@ -16,20 +15,7 @@ using Flags = zuq::ui::details::WindowInterfaceFactory::CreationFlags;
 bool GridFactory::boPopupMenuShow(zuq::ui::PopupMenu const& menu, zuq::ui::Position const& position,
                                   int& selected, zuq::ui::WindowHandle const& owner)
 {
-    // Commands are entry positions from 1: TrackPopupMenu answers 0 for no
-    // choice, and an entry's id may be 0.
-    HMENU const popup = CreatePopupMenu();
-    auto const& entries = menu.entries();
-    for (std::size_t index = 0; index < entries.size(); ++index)
-        AppendMenuW(popup, MF_STRING | (entries[index]->isChecked() ? MF_CHECKED : 0), index + 1,
-                    zuq::str::toUtf16(entries[index]->getText()).c_str());
-    int const chosen = TrackPopupMenu(popup, TPM_RETURNCMD | TPM_NONOTIFY, position.x, position.y, 0,
-                                      WindowHandle::hWndFromHandle(owner), nullptr);
-    DestroyMenu(popup);
-    if (chosen <= 0)
-        return false;
-    selected = entries[static_cast<std::size_t>(chosen) - 1]->getId();
-    return true;
+    return zuq::gallery::showPopupMenu(menu, position, selected, owner);
 }
 
 void warmUpGrids()

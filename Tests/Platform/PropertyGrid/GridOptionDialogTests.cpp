@@ -119,7 +119,7 @@ TEST_F(GridOptionDialogTest, ChoosingTypingAndOwnerDrawnOptionsByMouseAndKeys)
             pressKey(VK_RETURN);
             waitFor([&] { return noneEditing(); });
             clickedDrawn = valueOf(drawnRow);
-            POINT const value = askDialog<POINT>([&] { return valuePoint(*m_grid, m_rows[drawnRow]); });
+            auto const value = askDialog<POINT>([&] { return valuePoint(*m_grid, m_rows[drawnRow]); });
             drawnValue = pixelAt(m_gridWindow, {value.x - 10, value.y});
             // The dialog closes while a list is dropped.
             clickValue(choiceRow);

@@ -70,6 +70,7 @@ TEST_F(GridOptionTest, AnOwnerDrawnListPaintsItsItemsSortedWithEmptyTextFirst)
         HWND const list = openList(*grid, row);
         ASSERT_TRUE(waitFor([&] { return drawnAt.size() == 4; }));
         std::vector<std::size_t> order;
+        order.reserve(drawnAt.size());
         for (auto const& [top, index] : drawnAt)
             order.push_back(index);
         // "A" and "a" are equal with case ignored and keep their order.
@@ -101,8 +102,11 @@ TEST_F(GridOptionTest, AnOwnerDrawnValueIsPaintedWithTheSelectedOption)
             [&](auto&, zuq::ui::PropertyGridProperty const&, zuq::ui::OwnerDrawData const& item)
             {
                 if (!item.isItemIndexValid())
-                    return values.push_back(std::nullopt);
-                values.push_back(item.getItemIndex());
+                {
+                    values.emplace_back(std::nullopt);
+                    return;
+                }
+                values.emplace_back(item.getItemIndex());
                 paintSwatch(item, s_optionColours[item.getItemIndex()]);
             });
     POINT const at = valuePoint(*grid, row);

@@ -1,6 +1,7 @@
 // What a grid keeps for its dialog: the name column's width and the
-// collapsed groups by id, handed over, taken back and kept up to date.
-#include "GridFixture.h"
+// collapsed groups by id, handed over, taken back and kept up to date, and
+// restored when a real dialog opens again.
+#include "GridDialogFixture.h"
 
 #include "Ui/Dialog/Dialog.h"
 
@@ -195,6 +196,70 @@ TEST_F(GridTest, WithoutAGridWindowTheSettingsOperationsReport)
     EXPECT_EQ(control.loadSettings(), nullptr);
     control.saveSettings();
     control.updateFromSettings(Settings());
+}
+
+TEST_F(GridDialogTest, TheDividerAndCollapsedGroupsAreRestoredOnReopening)
+{
+    // The host's dialog object outlives its native dialog and keeps the
+    // settings its controls hand over.
+    auto const store = std::make_shared<zuq::ui::Dialog>();
+    int opened = 0;
+    m_addRows = [&](zuq::ui::PropertyGridControl& grid)
+    {
+        grid.setOwner(store);
+        auto& settingsSide = *grid.dialogControlInterface();
+        if (auto const settings = settingsSide.loadSettings())
+            settingsSide.updateFromSettings(*settings);
+        m_rows.clear();
+        m_rows.push_back(addRow(grid, makeGroup("Size", "size", makeRow("Width", 1), makeRow("Height", 2))));
+        auto colour = makeGroup("Colour", "colour", makeRow("Red", 3), makeRow("Green", 4));
+        // The host shows this group collapsed the first time only.
+        colour.expand(++opened > 1);
+        m_rows.push_back(addRow(grid, std::move(colour)));
+    };
+    auto divider = [&] { return askDialog<int>([&] { return implOf(*m_grid).GetLeftColumnWidth(); }); };
+    auto expanded = [&](int row) { return askDialog<bool>([&, row] { return m_rows[row].isExpanded(); }); };
+    int before = 0, after = 0;
+    bool dragged = false, collapsed = false;
+    runDialog(
+        [&]
+        {
+            before = divider();
+            RECT const size = askDialog<RECT>(
+                [&]
+                {
+                    // Rows are laid out by a paint.
+                    UpdateWindow(m_gridWindow);
+                    return RECT(mfcRow(m_rows[0])->GetRect());
+                });
+            int const y = (size.top + size.bottom) / 2 + (size.bottom - size.top);
+            moveMouse(m_gridWindow, {before, y});
+            pressButton(MouseButton::left);
+            moveMouse(m_gridWindow, {before - 30, y});
+            moveMouse(m_gridWindow, {before - 60, y});
+            releaseButton(MouseButton::left);
+            dragged = waitFor([&] { return divider() == before - 60; });
+            after = divider();
+            // A click on the expand box of "Size".
+            click(m_gridWindow, {size.left + (size.bottom - size.top) / 2, (size.top + size.bottom) / 2});
+            collapsed = waitFor([&] { return !expanded(0); });
+            onDialog([&] { m_grid->dialogControlInterface()->saveSettings(); });
+        });
+    ASSERT_TRUE(dragged) << before << " -> " << after;
+    ASSERT_TRUE(collapsed);
+
+    int restoredDivider = 0;
+    bool sizeExpanded = true, colourExpanded = true;
+    runDialog(
+        [&]
+        {
+            restoredDivider = divider();
+            sizeExpanded = expanded(0);
+            colourExpanded = expanded(1);
+        });
+    EXPECT_EQ(restoredDivider, before - 60);
+    EXPECT_FALSE(sizeExpanded) << "collapsed by the user's click";
+    EXPECT_FALSE(colourExpanded) << "made expanded, restored collapsed";
 }
 
 } // namespace zuq::test

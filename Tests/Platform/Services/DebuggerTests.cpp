@@ -61,7 +61,8 @@ TEST_F(DebuggerTest, FailuresAreReportedWithTheSystemText)
     CloseHandle(event);
     if (resolver != nullptr)
     {
-        resolver.release(); // never started for a real process: nothing to clean up
+        // NOLINTNEXTLINE(bugprone-unused-return-value): never started for a real process: nothing to clean up
+        resolver.release();
         GTEST_SKIP() << "this symbol handler starts for any handle";
     }
     ASSERT_EQ(assertions().size(), before.size() + 1);

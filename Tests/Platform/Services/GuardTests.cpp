@@ -20,13 +20,14 @@ constexpr DWORD s_gccThrowCode = 0x20474343;
 // illegal instruction in their place.
 [[gnu::no_sanitize("null")]] void touchNull()
 {
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): the fault is the point
     *static_cast<int volatile*>(nullptr) = 1;
 }
 
 [[gnu::no_sanitize("integer-divide-by-zero")]] int divide(int numerator, int denominator)
 {
     int volatile divisor = denominator;
-    return numerator / divisor;
+    return numerator / divisor; // NOLINT(clang-analyzer-core.DivideZero): the fault is the point
 }
 
 // Counts the objects of its type that live, to show that a thrown one is
@@ -36,6 +37,7 @@ struct Counted
     static inline std::atomic<int> s_alive{0};
     Counted() { ++s_alive; }
     Counted(Counted const&) { ++s_alive; }
+    Counted& operator=(Counted const&) = default;
     ~Counted() { --s_alive; }
 };
 
@@ -50,8 +52,8 @@ TEST_F(Guard, AccessViolationAndDivisionReachTheHandler)
         std::function<void()> fault;
         DWORD code;
     };
-    Case const cases[] = {{touchNull, static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION)},
-                          {[] { divide(1, 0); }, static_cast<DWORD>(EXCEPTION_INT_DIVIDE_BY_ZERO)}};
+    Case const cases[] = {{touchNull, EXCEPTION_ACCESS_VIOLATION},
+                          {[] { divide(1, 0); }, EXCEPTION_INT_DIVIDE_BY_ZERO}};
     for (auto const& [fault, code] : cases)
     {
         std::vector<unsigned long> seen;
@@ -85,23 +87,23 @@ TEST_F(Guard, ContinueSearchPassesToTheOuterGuard)
             Seh::runGuarded(
                 [&]
                 {
-                    order.push_back("body");
+                    order.emplace_back("body");
                     touchNull();
                 },
                 [&](unsigned long, EXCEPTION_POINTERS*)
                 {
-                    order.push_back("inner filter");
+                    order.emplace_back("inner filter");
                     return Seh::ContinueSearch;
                 },
-                [&] { order.push_back("inner handler"); });
-            order.push_back("after inner");
+                [&] { order.emplace_back("inner handler"); });
+            order.emplace_back("after inner");
         },
         [&](unsigned long, EXCEPTION_POINTERS*)
         {
-            order.push_back("outer filter");
+            order.emplace_back("outer filter");
             return Seh::ExecuteHandler;
         },
-        [&] { order.push_back("outer handler"); });
+        [&] { order.emplace_back("outer handler"); });
     EXPECT_EQ(order, (std::vector<std::string>{"body", "inner filter", "outer filter", "outer handler"}));
 }
 
@@ -136,6 +138,7 @@ TEST_F(Guard, ThrowsReachTheFilterAndLeakNothing)
     Seh::runGuarded(
         [&]
         {
+            // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): kept for its destructor
             struct Unwinds
             {
                 bool& flag;
@@ -182,7 +185,7 @@ TEST_F(Guard, CatchingFormEndsThrowsInTheCatchHandler)
         return Seh::ExecuteHandler;
     };
     auto const record = [&](std::exception const* error)
-    { caught.push_back(error != nullptr ? error->what() : "null"); };
+    { caught.emplace_back(error != nullptr ? error->what() : "null"); };
     Seh::runGuardedCatching([] { throw std::runtime_error("laufzeit"); }, record, filter, [] {});
     Seh::runGuardedCatching([] { throw 7; }, record, filter, [] {});
     Seh::runGuardedCatching([] { throw Counted(); }, record, filter, [] {});
@@ -215,8 +218,10 @@ TEST_F(Guard, AThrowingFilterIsReportedAndPassesTheExceptionOn)
 TEST_F(Guard, GuardsRunOnSeveralThreadsAtOnce)
 {
     std::atomic<int> handled{0};
+    constexpr int s_threads = 4;
     std::vector<std::thread> threads;
-    for (int i = 0; i < 4; ++i)
+    threads.reserve(s_threads);
+    for (int i = 0; i < s_threads; ++i)
         threads.emplace_back(
             [&]
             {

@@ -146,7 +146,7 @@ TEST_F(RegistryTest, PathsThatNameTheRootAreRefused)
     };
     Case const cases[] = {{"", "Can not delete empty path"},
                           {"\\", "Can not delete empty path"},
-                          {"\\\\\\", "Can not delete empty path"},
+                          {R"(\\\)", "Can not delete empty path"},
                           {std::string("\0Software", 9), "Can not delete empty path"},
                           {m_path + std::string("\0x", 2), "Path must not hold a NUL character"}};
     for (auto const& [path, message] : cases)
@@ -183,6 +183,7 @@ TEST_F(RegistryTest, CopiesAndAssignmentsOwnHandlesOfTheirOwn)
     ASSERT_TRUE(reader.boOpenRoot(m_path, Registry::Read, Registry::None));
     Registry assigned(Registry::LocalMachine);
     {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is tested
         Registry const copy(reader);
         EXPECT_EQ(Registry(copy).read("wert"), "eins");
         assigned = copy;

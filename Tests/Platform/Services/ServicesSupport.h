@@ -18,6 +18,8 @@ class ScratchFolder
 {
 public:
     ScratchFolder();
+    ScratchFolder(ScratchFolder const&) = delete;
+    ScratchFolder& operator=(ScratchFolder const&) = delete;
     ~ScratchFolder();
     std::filesystem::path const& path() const { return m_path; }
 
@@ -30,6 +32,8 @@ class LoadedModule
 {
 public:
     explicit LoadedModule(std::filesystem::path const& file, DWORD flags = 0);
+    LoadedModule(LoadedModule const&) = delete;
+    LoadedModule& operator=(LoadedModule const&) = delete;
     ~LoadedModule();
     HMODULE get() const { return m_module; }
 
@@ -44,6 +48,8 @@ class HelperProcess
 {
 public:
     explicit HelperProcess(std::vector<std::wstring> const& arguments);
+    HelperProcess(HelperProcess const&) = delete;
+    HelperProcess& operator=(HelperProcess const&) = delete;
     ~HelperProcess();
     HANDLE handle() const { return m_process.hProcess; }
     DWORD id() const { return m_process.dwProcessId; }

@@ -1,6 +1,5 @@
 #include "TreeFixture.h"
 
-using zuq::platform::windows::TreeControlImpl;
 using zuq::ui::TreeControlInterface;
 
 namespace zuq::test
@@ -187,7 +186,7 @@ TEST_F(TreeBuildTest, ASlowSortedLevelEndsInTheBoldPlaceholderAndGoesOnInOrderBy
         ASSERT_EQ(first.back(), "<more>");
         ASSERT_LT(first.size(), 31u);
         HTREEITEM placeholder = nullptr;
-        for (HTREEITEM item = TreeView_GetRoot(tree()); item != nullptr;
+        for (auto item = TreeView_GetRoot(tree()); item != nullptr;
              item = TreeView_GetNextSibling(tree(), item))
             placeholder = item;
         EXPECT_EQ(TreeView_GetItemState(tree(), placeholder, TVIS_BOLD) & TVIS_BOLD,

@@ -6,6 +6,7 @@
 
 #include "Platform/Windows/Window/CustomDrawData.h"
 
+#include <cmath>
 #include <optional>
 
 namespace zuq::test
@@ -84,7 +85,7 @@ protected:
         HTREEITEM const leaf = itemOf(root.child(1));
         int const right = imagesLeft(parent);
         int const side = static_cast<int>(SendMessageW(tree(), TVM_GETITEMHEIGHT, 0, 0));
-        int const shrink = static_cast<int>(side / 3.0 + 0.5);
+        int const shrink = static_cast<int>(std::lround(side / 3.0));
         RedrawWindow(tree(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         EXPECT_TRUE(
             waitFor([&] { return inkBetween(parent, right - side + shrink, right - shrink + 1) > 0; }));

@@ -90,7 +90,7 @@ TEST_F(TreeDrawTest, AnAdditionallySelectedItemIsPaintedAsSelected)
     clickAtOnce(tree(), textPoint(itemOf(root.child(0))), MouseButton::left, 0);
     clickAtOnce(tree(), textPoint(itemOf(root.child(1))), MouseButton::left, VK_CONTROL);
     ASSERT_TRUE(waitFor([&] { return control().getSelectedNodes().size() == 2; }));
-    HTREEITEM const caret = TreeView_GetSelection(tree());
+    auto const caret = TreeView_GetSelection(tree());
     HTREEITEM const additional =
         caret == itemOf(root.child(0)) ? itemOf(root.child(1)) : itemOf(root.child(0));
     repaint();

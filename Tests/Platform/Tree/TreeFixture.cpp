@@ -206,7 +206,7 @@ HTREEITEM TreeTest::itemOf(zuq::node::NodeInterface const& node)
 std::vector<std::string> TreeTest::childNames(HTREEITEM parent)
 {
     std::vector<std::string> names;
-    HTREEITEM item =
+    auto item =
         reinterpret_cast<HTREEITEM>(parent == TVI_ROOT ? SendMessageW(m_tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)
                                                        : SendMessageW(m_tree, TVM_GETNEXTITEM, TVGN_CHILD,
                                                                       reinterpret_cast<LPARAM>(parent)));
@@ -237,7 +237,7 @@ RECT TreeTest::itemRect(HTREEITEM item, bool textOnly) const
 {
     // The message takes the item in the rectangle's first bytes.
     RECT rect{};
-    std::memcpy(&rect, &item, sizeof item);
+    std::memcpy(&rect, &item, sizeof item); // NOLINT(bugprone-sizeof-expression): the handle itself
     SendMessageW(m_tree, TVM_GETITEMRECT, textOnly ? TRUE : FALSE, reinterpret_cast<LPARAM>(&rect));
     return rect;
 }
@@ -307,7 +307,10 @@ int TreeTest::countPixels(RECT const& area, COLORREF colour)
 
 LRESULT CALLBACK TreeTest::routeNotifications(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if ((message == WM_NOTIFY || message == WM_CONTEXTMENU) && s_current != nullptr)
+    // Messages that come after the test has ended go to the default procedure.
+    if (s_current == nullptr)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message == WM_NOTIFY || message == WM_CONTEXTMENU)
         return zuq::platform::windows::DialogCallback::iDialogCb(hwnd, message, wParam, lParam);
     return CallWindowProcW(s_current->m_hostProcedure, hwnd, message, wParam, lParam);
 }

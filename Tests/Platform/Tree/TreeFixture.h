@@ -29,6 +29,8 @@ class TestNode : public zuq::node::NodeParentInterface, public zuq::node::NodeLe
 {
 public:
     explicit TestNode(std::string name, TestNode* parent = nullptr);
+    TestNode(TestNode const&) = delete;
+    TestNode& operator=(TestNode const&) = delete;
     ~TestNode() override;
 
     TestNode& add(std::string name);

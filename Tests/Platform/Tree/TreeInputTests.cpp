@@ -249,8 +249,8 @@ TEST_F(TreeInputTest, ThePlaceholderTakesNoEditAndNoContextMenu)
     root.fetchDelay = std::chrono::milliseconds(60);
     build();
     root.fetchDelay = std::chrono::milliseconds(0);
-    HTREEITEM last = TreeView_GetRoot(tree());
-    while (HTREEITEM next = TreeView_GetNextSibling(tree(), last))
+    auto last = TreeView_GetRoot(tree());
+    while (auto next = TreeView_GetNextSibling(tree(), last))
         last = next;
     ASSERT_EQ(paramOf(last), TreeControlImpl::continueBuildMarker);
     TreeView_SelectItem(tree(), last);

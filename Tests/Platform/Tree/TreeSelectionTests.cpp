@@ -1,5 +1,7 @@
 #include "TreeFixture.h"
 
+#include <algorithm>
+
 namespace zuq::test
 {
 namespace
@@ -32,6 +34,7 @@ protected:
     Names inHandleOrder(std::vector<std::size_t> const& indices)
     {
         std::vector<std::pair<HTREEITEM, std::string>> items;
+        items.reserve(indices.size());
         for (std::size_t index : indices)
             items.emplace_back(item(index), root.child(index).name);
         std::sort(items.begin(), items.end());
@@ -43,7 +46,7 @@ protected:
     static Names prefixed(std::string const& prefix, Names names)
     {
         for (auto& name : names)
-            name = prefix + name;
+            name.insert(0, prefix);
         return names;
     }
     Names selectedNames()
@@ -56,11 +59,9 @@ protected:
     // Every node reported selected is reported deselected as often.
     bool reportsBalance(Names const& names) const
     {
-        for (auto const& name : names)
-            if (std::count(reports.begin(), reports.end(), "+" + name) !=
-                std::count(reports.begin(), reports.end(), "-" + name))
-                return false;
-        return true;
+        return std::ranges::all_of(
+            names, [&](std::string const& name)
+            { return std::ranges::count(reports, "+" + name) == std::ranges::count(reports, "-" + name); });
     }
 };
 
@@ -75,7 +76,7 @@ TEST_F(TreeSelectionTest, CtrlClicksAddAndRemoveWithoutMovingTheCaret)
     clickItem(2, VK_CONTROL);
     EXPECT_EQ(reports, (Names{"+n2", "+n3", "+n4", "-n2"}));
     Names expected = inHandleOrder({3, 4});
-    expected.push_back("n0");
+    expected.emplace_back("n0");
     EXPECT_EQ(selectedNames(), expected);
     EXPECT_EQ(control().selectedNode().first, &root.child(0));
 }
@@ -91,7 +92,7 @@ TEST_F(TreeSelectionTest, ShiftClickSelectsTheVisibleRangeInEitherDirection)
     reports.clear();
     clickItem(5, VK_SHIFT);
     Names expected = prefixed("-", inHandleOrder({2, 3}));
-    expected.push_back("+n5");
+    expected.emplace_back("+n5");
     EXPECT_EQ(reports, expected);
     EXPECT_EQ(selectedNames(), (Names{"n4", "n5"}));
 }

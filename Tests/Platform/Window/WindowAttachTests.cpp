@@ -16,7 +16,7 @@ class WindowAttachTest : public PlatformTest
 TEST_F(WindowAttachTest, AttachWithoutSubclassKeepsTheProcedureAndDetachGivesTheWindowBack)
 {
     HWND const hwnd = createChild(L"Static");
-    HFONT const font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    auto const font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     auto const procedure = GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
 

@@ -60,7 +60,7 @@ TEST_F(WindowFontTest, ChildrenShareTheOwnersDefaultFontWhichOutlivesAReplacemen
     auto& ownerWindow = dynamic_cast<Window&>(ownerUi->getInterface());
     EXPECT_FALSE(ownerWindow.setChildWindowDefaultFont(aUi->getInterface())) << "answers false in every case";
     EXPECT_FALSE(ownerWindow.setChildWindowDefaultFont(bUi->getInterface()));
-    HFONT const shared = reinterpret_cast<HFONT>(SendMessageW(a, WM_GETFONT, 0, 0));
+    auto const shared = reinterpret_cast<HFONT>(SendMessageW(a, WM_GETFONT, 0, 0));
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(b, WM_GETFONT, 0, 0)), shared);
     EXPECT_EQ(std::wstring(fontOf(a).lfFaceName), L"Microsoft Sans Serif");

@@ -4,7 +4,6 @@
 
 using zuq::platform::windows::DialogControl;
 using zuq::platform::windows::Window;
-using zuq::platform::windows::WindowHandle;
 
 namespace zuq::test
 {

@@ -78,7 +78,7 @@ TEST_F(WindowProcedureTest, KeysReachTheHandlersAndDeleteIsAnnouncedFirst)
     HWND const hwnd = createRecordedChild();
     auto ui = attachUi(hwnd);
     std::vector<std::string> calls;
-    ui->deleteKeyDownEvent.add([&](auto&) { calls.push_back("delete"); });
+    ui->deleteKeyDownEvent.add([&](auto&) { calls.emplace_back("delete"); });
     ui->keyDownEvent.add(
         [&](auto&, unsigned key)
         {

@@ -23,6 +23,7 @@ void signalReady(wchar_t const* name)
 
 } // namespace
 
+// NOLINTNEXTLINE(misc-use-internal-linkage): the program's entry point
 int wmain(int argc, wchar_t** argv)
 {
     std::wstring const mode = argc > 1 ? argv[1] : L"";

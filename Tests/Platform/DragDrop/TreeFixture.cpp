@@ -1,2 +1,0 @@
-// The tree tests' fixture, built into this program as well.
-#include "../Tree/TreeFixture.cpp"

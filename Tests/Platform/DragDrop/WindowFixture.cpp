@@ -1,2 +1,0 @@
-// The window tests' fixture, built into this program as well.
-#include "../Window/PlatformFixture.cpp"
