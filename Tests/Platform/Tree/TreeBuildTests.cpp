@@ -1,5 +1,6 @@
 #include "TreeFixture.h"
 
+using zuq::platform::windows::TreeControlImpl;
 using zuq::ui::TreeControlInterface;
 
 namespace zuq::test
