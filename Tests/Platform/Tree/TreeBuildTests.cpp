@@ -1,6 +1,7 @@
 #include "TreeFixture.h"
 
-using zuq::platform::windows::TreeControlImpl;
+#include <array>
+
 using zuq::ui::TreeControlInterface;
 
 namespace zuq::test
@@ -128,6 +129,94 @@ TEST_F(TreeBuildTest, ANullChildIsSkippedInAWholeTreeBuild)
     ui().setRootNode(&holes);
     build(TreeControlInterface::entireTreeBuilt);
     EXPECT_EQ(childNames(TVI_ROOT), (Names{"h0", "h2"}));
+    control().deleteAllNodes();
+}
+
+// Nodes of several classes side by side: the parent part lies at a
+// different place in each, and a leaf-only node has none. Each child must
+// be seen as what it is, however many of its kind came before it.
+class TreeMixedNodesTest : public TreeBuildTest
+{
+protected:
+    struct Padding
+    {
+        virtual ~Padding() = default;
+        double weight = 0.0;
+    };
+    struct Padded : Padding, TestNode
+    {
+        using TestNode::TestNode;
+        std::string label = "padded";
+    };
+    struct LeafOnly : zuq::node::NodeLeafInterface
+    {
+        explicit LeafOnly(TestNode& parent)
+            : m_parent(parent)
+        {
+        }
+        zuq::node::NodeParentInterface* getParent() const override { return &m_parent; }
+        TestNode& m_parent;
+    };
+    // Serves its own children in place of TestNode's: p0 (p0x), t1 (t1x), a
+    // leaf-only node, p3, t4 (t4x), a leaf-only node.
+    struct Mixed : TestNode
+    {
+        explicit Mixed(TestNode* parent)
+            : TestNode("mixed", parent)
+            , p0("p0", this)
+            , t1("t1", this)
+            , l2(*this)
+            , p3("p3", this)
+            , t4("t4", this)
+            , l5(*this)
+        {
+            p0.add("p0x");
+            t1.add("t1x");
+            t4.add("t4x");
+        }
+        zuq::node::NodeInterface* getChild(std::size_t index) const override
+        {
+            std::array<zuq::node::NodeInterface const*, 6> const children{&p0, &t1, &l2, &p3, &t4, &l5};
+            return index < children.size() ? const_cast<zuq::node::NodeInterface*>(children[index]) : nullptr;
+        }
+        std::size_t getChildCount() const override { return 6; }
+        Padded p0;
+        TestNode t1;
+        LeafOnly l2;
+        Padded p3;
+        TestNode t4;
+        LeafOnly l5;
+    };
+};
+
+TEST_F(TreeMixedNodesTest, AWholeTreeBuildTellsEachKindOfNodeApart)
+{
+    makeTree();
+    Mixed mixed(&root);
+    ui().setRootNode(&mixed);
+    build(TreeControlInterface::entireTreeBuilt);
+    EXPECT_EQ(childNames(TVI_ROOT), (Names{"p0", "t1", "<other>", "p3", "t4", "<other>"}));
+    EXPECT_EQ(childNames(itemOf(mixed.p0)), (Names{"p0x"}));
+    EXPECT_EQ(childNames(itemOf(mixed.t1)), (Names{"t1x"}));
+    EXPECT_EQ(childNames(itemOf(mixed.p3)), Names{});
+    EXPECT_EQ(childNames(itemOf(mixed.t4)), (Names{"t4x"}));
+    EXPECT_EQ(itemCount(), 9);
+    control().deleteAllNodes();
+}
+
+TEST_F(TreeMixedNodesTest, ALazyBuildGivesButtonsToParentsWithChildrenOnly)
+{
+    makeTree();
+    Mixed mixed(&root);
+    ui().setRootNode(&mixed);
+    build();
+    EXPECT_EQ(childNames(itemOf(mixed.p0)), (Names{"<dummy>"}));
+    EXPECT_EQ(childNames(itemOf(mixed.t1)), (Names{"<dummy>"}));
+    EXPECT_EQ(childNames(itemOf(mixed.l2)), Names{});
+    EXPECT_EQ(childNames(itemOf(mixed.p3)), Names{});
+    EXPECT_EQ(childNames(itemOf(mixed.t4)), (Names{"<dummy>"}));
+    control().expandNode(mixed.p0, TreeControlInterface::ExpandCollapseMode::expand);
+    EXPECT_EQ(childNames(itemOf(mixed.p0)), (Names{"p0x"}));
     control().deleteAllNodes();
 }
 

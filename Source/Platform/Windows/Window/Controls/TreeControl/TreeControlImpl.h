@@ -41,6 +41,11 @@ class ContextMenuInfo;
 namespace zuq::platform::windows
 {
 
+namespace tree
+{
+class NodeParentCasts;
+}
+
 // The tree-view engine over zuq::node trees. Items keep no text (they ask
 // for it on demand) and carry their node in the item parameter, or one of
 // two markers: a dummy child that gives an unbuilt item its expand button,
@@ -195,6 +200,9 @@ private:
                              std::size_t depth, TreeControlData const& data, HTREEITEM lastBuilt = nullptr);
     bool boSubTreeBuild(NodeParent const& parent, HTREEITEM parentItem, std::size_t depth,
                         TreeControlData const& data);
+    // The body of boSubTreeBuild, with the casts of the whole build.
+    bool buildSubTree(NodeParent const& parent, HTREEITEM parentItem, std::size_t depth,
+                      TreeControlData const& data, tree::NodeParentCasts& casts);
     // Inserts `children` in their order after `lastBuilt` (null: the level is new); answers their
     // items, null for one that could not be inserted.
     std::vector<HTREEITEM> insertLevel(std::vector<Node*> const& children, HTREEITEM parentItem,

@@ -3,6 +3,7 @@
 #include "Platform/Windows/Window/Controls/TreeControl/TreeControlImpl.h"
 
 #include "Core/Node/NodeInterface.h"
+#include "Platform/Windows/Window/Controls/TreeControl/NodeParentCasts.h"
 #include "Platform/Windows/Window/Controls/TreeControl/TreeViewItems.h"
 #include "Ui/Controls/TreeControl.h"
 
@@ -20,9 +21,9 @@ std::function<std::string()>& continueBuildDescription()
     return function;
 }
 
-bool hasChildren(zuq::node::NodeInterface const& node)
+bool hasChildren(NodeParentCasts& casts, zuq::node::NodeInterface const& node)
 {
-    auto const* parent = dynamic_cast<zuq::node::NodeParentInterface const*>(&node);
+    auto const* parent = casts.cast(node);
     return parent != nullptr && parent->getChildCount() > 0;
 }
 
@@ -141,8 +142,9 @@ bool TreeControlImpl::boNodeBuildChildren(NodeParent const& parent, HTREEITEM pa
     std::uint64_t const maxDepth = data.control->getMaxPreBuildDepth();
     bool const childLevelsBuilt = maxDepth == 0 || depth < maxDepth;
     std::vector<HTREEITEM> const items = insertLevel(children, parentItem, lastBuilt, data);
+    NodeParentCasts casts;
     for (std::size_t at = 0; at < items.size(); ++at)
-        if (items[at] != nullptr && childLevelsBuilt && hasChildren(*children[at]))
+        if (items[at] != nullptr && childLevelsBuilt && hasChildren(casts, *children[at]))
             insertMarker(data, items[at], TVI_FIRST, dummyChildMarker, false);
 
     if (data.control->isSorted())
@@ -162,6 +164,13 @@ bool TreeControlImpl::boNodeBuildChildren(NodeParent const& parent, HTREEITEM pa
 
 bool TreeControlImpl::boSubTreeBuild(NodeParent const& parent, HTREEITEM parentItem, std::size_t depth,
                                      TreeControlData const& data)
+{
+    NodeParentCasts casts;
+    return buildSubTree(parent, parentItem, depth, data, casts);
+}
+
+bool TreeControlImpl::buildSubTree(NodeParent const& parent, HTREEITEM parentItem, std::size_t depth,
+                                   TreeControlData const& data, NodeParentCasts& casts)
 {
     auto const* tree = data.tree();
     assert::check(data.control->hasEntireTreeBeenBuilt(),
@@ -185,9 +194,11 @@ bool TreeControlImpl::boSubTreeBuild(NodeParent const& parent, HTREEITEM parentI
     if (maxDepth == 0 || depth < maxDepth)
         for (std::size_t at = 0; at < items.size(); ++at)
         {
-            auto const* childParent = dynamic_cast<NodeParent const*>(children[at]);
-            if (items[at] != nullptr && childParent != nullptr && childParent->getChildCount() > 0)
-                boSubTreeBuild(*childParent, items[at], depth + 1, data);
+            if (items[at] == nullptr)
+                continue;
+            auto const* childParent = casts.cast(*children[at]);
+            if (childParent != nullptr && childParent->getChildCount() > 0)
+                buildSubTree(*childParent, items[at], depth + 1, data, casts);
         }
 
     if (data.control->isSorted())
