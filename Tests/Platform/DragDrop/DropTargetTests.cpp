@@ -178,7 +178,7 @@ TEST_F(DropTargetTest, ARegistrationOfSomebodyElseIsNeverRevoked)
     probe->Release();
 }
 
-TEST_F(DragTreeTest, PlaceholdersStartNoDragAndAThrowingHandlerLeavesNothingChanged)
+TEST_F(DragTreeTest, PlaceholdersAndForeignItemsStartNoDragAndAThrowingHandlerLeavesNothingChanged)
 {
     makeDragTree();
     struct Throwing : RecordingSource
@@ -199,7 +199,8 @@ TEST_F(DragTreeTest, PlaceholdersStartNoDragAndAThrowingHandlerLeavesNothingChan
     NMTREEVIEWW info{};
     info.hdr.hwndFrom = tree();
     info.hdr.code = TVN_BEGINDRAGW;
-    for (LPARAM const marker : {LPARAM{-1}, LPARAM{-2}})
+    // The markers, and a parameter of an item that other code inserted.
+    for (LPARAM const marker : {LPARAM{-1}, LPARAM{-2}, LPARAM{0x12345678}})
     {
         info.itemNew.lParam = marker;
         zuq::platform::windows::onTreeBeginDrag(control, &info, {5, 5}, tree());

@@ -2,6 +2,7 @@
 
 #include <array>
 
+using zuq::platform::windows::TreeControlImpl;
 using zuq::ui::TreeControlInterface;
 
 namespace zuq::test
@@ -307,17 +308,7 @@ TEST_F(TreeBuildTest, ThePlaceholderShowsTheProcessWideTextOrNoneWithAnAssertion
         placeholder = next;
     ASSERT_EQ(paramOf(placeholder), TreeControlImpl::continueBuildMarker);
     // The text is asked for each time it is read (the item keeps none).
-    auto const shownText = [&]
-    {
-        wchar_t text[64] = L"unchanged";
-        TVITEMW item{};
-        item.mask = TVIF_TEXT | TVIF_HANDLE;
-        item.hItem = placeholder;
-        item.pszText = text;
-        item.cchTextMax = 64;
-        TreeView_GetItem(tree(), &item);
-        return std::wstring(item.pszText);
-    };
+    auto const shownText = [&] { return textOf(placeholder); };
     EXPECT_EQ(shownText(), L"More...");
     TreeControlImpl::vFuncNodeContinueBuildDescriptionSet(nullptr);
     expectAssert("s_funcNodeContinueBuildDescription not set.", -1);

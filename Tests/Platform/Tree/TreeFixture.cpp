@@ -233,6 +233,18 @@ LPARAM TreeTest::paramOf(HTREEITEM item) const
     return record.lParam;
 }
 
+std::wstring TreeTest::textOf(HTREEITEM item) const
+{
+    wchar_t text[64] = L"unchanged";
+    TVITEMW record{};
+    record.mask = TVIF_TEXT | TVIF_HANDLE;
+    record.hItem = item;
+    record.pszText = text;
+    record.cchTextMax = 64;
+    TreeView_GetItem(m_tree, &record);
+    return record.pszText != nullptr ? std::wstring(record.pszText) : std::wstring();
+}
+
 RECT TreeTest::itemRect(HTREEITEM item, bool textOnly) const
 {
     // The message takes the item in the rectangle's first bytes.

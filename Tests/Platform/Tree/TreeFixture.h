@@ -107,6 +107,9 @@ protected:
     std::vector<std::string> childNames(HTREEITEM parent); // TVI_ROOT for the top level
     int itemCount() const { return static_cast<int>(SendMessageW(m_tree, TVM_GETCOUNT, 0, 0)); }
     LPARAM paramOf(HTREEITEM item) const;
+    // The item's text as the tree view reads it, asked for afresh where it
+    // is given on demand; "unchanged" when no answer fills it.
+    std::wstring textOf(HTREEITEM item) const;
     RECT itemRect(HTREEITEM item, bool textOnly) const;
     POINT textPoint(HTREEITEM item) const;   // the middle of the item's text
     POINT buttonPoint(HTREEITEM item) const; // the middle of its expand button

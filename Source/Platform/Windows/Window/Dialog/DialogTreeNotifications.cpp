@@ -28,12 +28,40 @@ TreeControlWindowsInterface* windowsInterfaceOf(zuq::ui::TreeControl const& tree
     return windows;
 }
 
+// The engine that tells the control's own items from any other.
+TreeControlImpl* engineOf(zuq::ui::TreeControl const& tree)
+{
+    auto* windows = windowsInterfaceOf(tree);
+    return windows != nullptr ? &windows->impl() : nullptr;
+}
+
 void copyText(NMTVDISPINFOW& info, std::string const& text)
 {
     if (info.item.pszText == nullptr || info.item.cchTextMax <= 0)
         return;
     wcsncpy_s(info.item.pszText, static_cast<std::size_t>(info.item.cchTextMax),
               zuq::str::toUtf16(text).c_str(), _TRUNCATE);
+}
+
+// The text and boldness the host gives the item of `shown` (none: nothing).
+void fillNodeText(NMTVDISPINFOW& info, zuq::ui::TreeControl& tree, TreeControlImpl::Node const* shown)
+{
+    if (tree.isUpdateStarted() || shown == nullptr || !tree.eventHandlersEnabled())
+        return;
+    std::string const text = tree.nodeTextEvent.fireOr(std::string(), *shown);
+    if (text.empty())
+    {
+        if (info.item.pszText != nullptr && info.item.cchTextMax > 0)
+            info.item.pszText[0] = L'\0';
+    }
+    else
+        copyText(info, text);
+    if (tree.nodeBoldEvent.fireOr(false, *shown))
+    {
+        info.item.mask |= TVIF_STATE;
+        info.item.state |= TVIS_BOLD;
+        info.item.stateMask |= TVIS_BOLD;
+    }
 }
 
 } // namespace
@@ -75,14 +103,19 @@ void DialogCallback::vOnTreeControlGetDispInfo(NMTVDISPINFOW& info)
         info.item.iImage = -1;
         info.item.iSelectedImage = -1;
     }
-    if ((info.item.mask & TVIF_TEXT) != 0)
-    {
-        LPARAM const param = TreeControlImpl::nodeFromParam(info.item.lParam) != nullptr
-                                 ? info.item.lParam
-                                 : reinterpret_cast<LPARAM>(TreeControlImpl::getNodeFromTreeItem(
-                                       info.hdr.hwndFrom, info.item.hItem));
-        vOnTreeControlGetDispInfoProcess(info, param);
-    }
+    if ((info.item.mask & TVIF_TEXT) == 0)
+        return;
+    auto const tree = uiTreeOf(info.hdr.hwndFrom);
+    if (!assert::check(tree != nullptr, "TreeControl object doesn't exist"))
+        return;
+    auto const* engine = engineOf(*tree);
+    if (engine == nullptr)
+        return;
+    // The notification may come without the parameter; the item has it then.
+    auto const* shown = engine->nodeFromParam(info.item.lParam);
+    if (shown == nullptr)
+        shown = engine->getNodeFromTreeItem(info.hdr.hwndFrom, info.item.hItem);
+    fillNodeText(info, *tree, shown);
 }
 
 void DialogCallback::vOnTreeControlGetDispInfoProcess(NMTVDISPINFOW& info, LPARAM node)
@@ -90,23 +123,8 @@ void DialogCallback::vOnTreeControlGetDispInfoProcess(NMTVDISPINFOW& info, LPARA
     auto const tree = uiTreeOf(info.hdr.hwndFrom);
     if (!assert::check(tree != nullptr, "TreeControl object doesn't exist"))
         return;
-    auto const* shown = TreeControlImpl::nodeFromParam(node);
-    if (tree->isUpdateStarted() || shown == nullptr || !tree->eventHandlersEnabled())
-        return;
-    std::string const text = tree->nodeTextEvent.fireOr(std::string(), *shown);
-    if (text.empty())
-    {
-        if (info.item.pszText != nullptr && info.item.cchTextMax > 0)
-            info.item.pszText[0] = L'\0';
-    }
-    else
-        copyText(info, text);
-    if (tree->nodeBoldEvent.fireOr(false, *shown))
-    {
-        info.item.mask |= TVIF_STATE;
-        info.item.state |= TVIS_BOLD;
-        info.item.stateMask |= TVIS_BOLD;
-    }
+    auto const* engine = engineOf(*tree);
+    fillNodeText(info, *tree, engine != nullptr ? engine->nodeFromParam(node) : nullptr);
 }
 
 void DialogCallback::vOnTreeControlItemExpanding(NMTREEVIEWW& notification)
@@ -114,10 +132,12 @@ void DialogCallback::vOnTreeControlItemExpanding(NMTREEVIEWW& notification)
     auto const tree = uiTreeOf(notification.hdr.hwndFrom);
     if (tree == nullptr)
         return;
+    auto* windows = windowsInterfaceOf(*tree);
+    if (windows == nullptr)
+        return;
     if (notification.action == TVE_EXPAND && !tree->hasEntireTreeBeenBuilt())
-        if (auto* windows = windowsInterfaceOf(*tree))
-            windows->impl().vOnTreeItemExpand(notification.itemNew.hItem, windows->treeControlData());
-    auto* node = TreeControlImpl::nodeFromParam(notification.itemNew.lParam);
+        windows->impl().vOnTreeItemExpand(notification.itemNew.hItem, windows->treeControlData());
+    auto* node = windows->impl().nodeFromParam(notification.itemNew.lParam);
     if (node == nullptr || !tree->eventHandlersEnabled())
         return;
     if (notification.action == TVE_EXPAND)
@@ -130,8 +150,9 @@ LRESULT DialogCallback::iOnTreeControlBeginLabelEdit(HWND dialog, NMTVDISPINFOW&
 {
     HWND const hwnd = info.hdr.hwndFrom;
     // Marker items (the placeholder) are no node and cannot be edited.
-    auto* node = TreeControlImpl::getNodeFromTreeItem(hwnd, info.item.hItem);
     auto const tree = uiTreeOf(hwnd);
+    auto const* engine = tree != nullptr ? engineOf(*tree) : nullptr;
+    auto* node = engine != nullptr ? engine->getNodeFromTreeItem(hwnd, info.item.hItem) : nullptr;
     LRESULT answer = TRUE;
     if (node != nullptr && tree != nullptr)
     {
@@ -160,7 +181,8 @@ void DialogCallback::vOnTreeControlEndLabelEdit(HWND dialog, NMTVDISPINFOW* info
     if (info == nullptr || !wasActive)
         return;
     auto const tree = uiTreeOf(info->hdr.hwndFrom);
-    auto* node = TreeControlImpl::nodeFromParam(info->item.lParam);
+    auto const* engine = tree != nullptr ? engineOf(*tree) : nullptr;
+    auto* node = engine != nullptr ? engine->nodeFromParam(info->item.lParam) : nullptr;
     if (tree == nullptr || node == nullptr)
         return;
     if ((info->item.mask & TVIF_TEXT) == 0 || info->item.pszText == nullptr)

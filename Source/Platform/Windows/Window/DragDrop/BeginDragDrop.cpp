@@ -4,6 +4,7 @@
 #include "Core/Assert/Assert.h"
 #include "Core/Utility/ScopeGuard.h"
 #include "Platform/Windows/Utility/UniqueHandle.h"
+#include "Platform/Windows/Window/Controls/TreeControl/TreeControlImpl.h"
 #include "Ui/DragDrop/TransferData.h"
 
 #include <vector>
@@ -12,10 +13,6 @@ namespace zuq::platform::windows
 {
 namespace
 {
-
-// Tree items whose parameter is one of these are placeholders, not nodes.
-constexpr LPARAM s_dummyChildMarker = -1;
-constexpr LPARAM s_continueBuildMarker = -2;
 
 // Ends a drag image entered over the desktop and destroys its list. It
 // leaves the window it entered: leaving another one keeps the DC and the
@@ -95,12 +92,15 @@ void onTreeBeginDrag(std::shared_ptr<zuq::ui::TreeControl> const& tree, NMTREEVI
 {
     if (tree == nullptr || info == nullptr)
         return;
-    LPARAM const parameter = info->itemNew.lParam;
-    if (parameter == 0 || parameter == s_dummyChildMarker || parameter == s_continueBuildMarker)
+    // Only an item of the tree's own with a node is dragged: placeholders
+    // and items other code inserted carry no node.
+    auto* const windows = dynamic_cast<TreeControlWindowsInterface*>(tree->treeInterface());
+    auto* const node = windows != nullptr ? windows->impl().nodeFromParam(info->itemNew.lParam) : nullptr;
+    if (node == nullptr)
         return;
     zuq::ui::TreeViewTransferData data;
     data.tree = tree;
-    data.nodes.push_back(reinterpret_cast<zuq::node::NodeInterface*>(parameter));
+    data.nodes.push_back(node);
 
     SendMessageW(hwnd, WM_HSCROLL, SB_LEFT, 0);
     LONG_PTR const style = GetWindowLongPtrW(hwnd, GWL_STYLE);

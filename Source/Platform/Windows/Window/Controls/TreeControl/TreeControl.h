@@ -64,7 +64,7 @@ public:
         auto const drop = TreeControlImpl::getDropInsertNode(this->hwnd(), position);
         if (!drop.has_value())
             return std::nullopt;
-        return DropInsert{TreeControlImpl::getNodeFromTreeItem(this->hwnd(), drop->first), drop->second};
+        return DropInsert{m_impl.getNodeFromTreeItem(this->hwnd(), drop->first), drop->second};
     }
     Node* getNodeUnderCursor() override
     {
@@ -76,7 +76,7 @@ public:
     Node* getNodeFromPoint(zuq::ui::Position position) override
     {
         auto const item = TreeControlImpl::getItemFromPoint(position, treeControlData());
-        return item.has_value() ? TreeControlImpl::getNodeFromTreeItem(this->hwnd(), *item) : nullptr;
+        return item.has_value() ? m_impl.getNodeFromTreeItem(this->hwnd(), *item) : nullptr;
     }
     bool hasIcons() const override { return (m_flags & iconsShown) != 0; }
     bool hasEntireTreeBeenBuilt() const override { return (m_flags & entireTreeBuilt) != 0; }

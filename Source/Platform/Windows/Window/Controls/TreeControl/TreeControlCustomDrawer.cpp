@@ -148,7 +148,7 @@ std::optional<LRESULT> TreeControlCustomDrawer::onItemPrePaintAdditionallySelect
         }
         return CDRF_NEWFONT;
     }
-    auto const* node = TreeControlImpl::getNodeFromTreeItem(hwnd, item);
+    auto const* node = windows != nullptr ? windows->impl().getNodeFromTreeItem(hwnd, item) : nullptr;
     if (node == nullptr)
         return std::nullopt;
     auto const colour = tree->getNodeTextColour(*node);

@@ -157,10 +157,12 @@ public:
     HTREEITEM findTreeItemFromNode(Node const& node, TreeControlData const& data);
     static std::size_t iItemDepth(HTREEITEM item, WindowHandle const& handle);
     static std::optional<HTREEITEM> getItemFromPoint(zuq::ui::Position position, TreeControlData const& data);
-    // The node of an item; null for marker items and for no item.
-    static Node* getNodeFromTreeItem(HWND hwnd, HTREEITEM item);
-    // The node an item parameter holds; null for 0 and the markers.
-    static Node* nodeFromParam(LPARAM param);
+    // The node of an item; null for marker items, for no item and for an
+    // item that other code put into the tree view.
+    Node* getNodeFromTreeItem(HWND hwnd, HTREEITEM item) const;
+    // The node an item parameter holds when it is one of the nodes this
+    // engine shows; null for 0, the markers and any other value.
+    Node* nodeFromParam(LPARAM param) const;
 
     // Icons.
     // Removes and destroys a normal image list the tree view had before it was attached.

@@ -48,11 +48,14 @@ std::string TreeControlImpl::sNodeContinueBuildDescription()
     return function();
 }
 
-TreeControlImpl::Node* TreeControlImpl::nodeFromParam(LPARAM param)
+TreeControlImpl::Node* TreeControlImpl::nodeFromParam(LPARAM param) const
 {
     if (param == 0 || param == dummyChildMarker || param == continueBuildMarker)
         return nullptr;
-    return reinterpret_cast<Node*>(param);
+    // Anyone may insert items into the tree view with a parameter of their
+    // own: only a value that is one of our nodes is taken as a pointer.
+    auto* node = reinterpret_cast<Node*>(param);
+    return m_items.contains(node) ? node : nullptr;
 }
 
 bool TreeControlImpl::buildFromRoot(TreeControlData const& data)
@@ -293,10 +296,15 @@ HTREEITEM TreeControlImpl::insertNode(TVINSERTSTRUCTW& insert, Node const& node,
     if (look.checkBoxes)
         setCheckBoxStateForNodeToBeAdded(node, item, data);
 
+    // The node is known before the tree view has its item, so that anything
+    // the tree view asks of the new item while inserting it finds the node.
+    bool const isNew = m_items.try_emplace(&node, nullptr).second;
     auto const made =
         reinterpret_cast<HTREEITEM>(data.send(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     if (made != nullptr)
         m_items[&node] = made;
+    else if (isNew)
+        m_items.erase(&node);
     return made;
 }
 

@@ -265,7 +265,7 @@ std::optional<HTREEITEM> TreeControlImpl::getItemFromPoint(zuq::ui::Position pos
     return item;
 }
 
-TreeControlImpl::Node* TreeControlImpl::getNodeFromTreeItem(HWND hwnd, HTREEITEM item)
+TreeControlImpl::Node* TreeControlImpl::getNodeFromTreeItem(HWND hwnd, HTREEITEM item) const
 {
     auto const param = itemParam(hwnd, item);
     return param.has_value() ? nodeFromParam(*param) : nullptr;

@@ -20,15 +20,17 @@ namespace
 // The comparator and parameter that a derived control's sort hook supplied.
 struct HookComparator
 {
+    TreeControlImpl const* engine = nullptr;
     PFNTVCOMPARE compare = nullptr;
     LPARAM param = 0;
 };
 
-// Marker items sort after every node, whatever the comparator says.
-std::optional<int> compareMarkers(LPARAM first, LPARAM second)
+// Marker items, and items other code put into the tree view, sort after
+// every node, whatever the comparator says.
+std::optional<int> compareMarkers(TreeControlImpl const& engine, LPARAM first, LPARAM second)
 {
-    bool const firstIsNode = TreeControlImpl::nodeFromParam(first) != nullptr;
-    bool const secondIsNode = TreeControlImpl::nodeFromParam(second) != nullptr;
+    bool const firstIsNode = engine.nodeFromParam(first) != nullptr;
+    bool const secondIsNode = engine.nodeFromParam(second) != nullptr;
     if (firstIsNode && secondIsNode)
         return std::nullopt;
     return firstIsNode == secondIsNode ? 0 : (firstIsNode ? -1 : 1);
@@ -36,12 +38,13 @@ std::optional<int> compareMarkers(LPARAM first, LPARAM second)
 
 // Every comparison of tree items: markers sort last, no exception crosses
 // into the tree view, and `nodes` decides between two real nodes.
-template<typename Nodes> int compareItems(LPARAM first, LPARAM second, Nodes const& nodes)
+template<typename Nodes>
+int compareItems(TreeControlImpl const& engine, LPARAM first, LPARAM second, Nodes const& nodes)
 {
     return guardCall(0,
                      [&]
                      {
-                         if (auto const markers = compareMarkers(first, second))
+                         if (auto const markers = compareMarkers(engine, first, second))
                              return *markers;
                          return nodes();
                      });
@@ -49,26 +52,26 @@ template<typename Nodes> int compareItems(LPARAM first, LPARAM second, Nodes con
 
 int CALLBACK hookCompare(LPARAM first, LPARAM second, LPARAM sortParam)
 {
-    return compareItems(first, second,
-                        [&]
-                        {
-                            auto const& hook = *reinterpret_cast<HookComparator const*>(sortParam);
-                            return hook.compare(first, second, hook.param);
-                        });
+    auto const& hook = *reinterpret_cast<HookComparator const*>(sortParam);
+    return compareItems(*hook.engine, first, second, [&] { return hook.compare(first, second, hook.param); });
 }
 
 // The shown texts of one level, for sorting without a comparator.
-using LevelTexts = std::unordered_map<LPARAM, std::wstring>;
+struct LevelTexts
+{
+    TreeControlImpl const* engine = nullptr;
+    std::unordered_map<LPARAM, std::wstring> texts;
+};
 
 int CALLBACK textCompare(LPARAM first, LPARAM second, LPARAM sortParam)
 {
-    return compareItems(first, second,
+    auto const& level = *reinterpret_cast<LevelTexts const*>(sortParam);
+    return compareItems(*level.engine, first, second,
                         [&]
                         {
-                            auto const& texts = *reinterpret_cast<LevelTexts const*>(sortParam);
-                            auto const a = texts.find(first);
-                            auto const b = texts.find(second);
-                            if (a == texts.end() || b == texts.end())
+                            auto const a = level.texts.find(first);
+                            auto const b = level.texts.find(second);
+                            if (a == level.texts.end() || b == level.texts.end())
                                 return 0;
                             return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a->second.c_str(),
                                                   static_cast<int>(a->second.size()), b->second.c_str(),
@@ -79,16 +82,16 @@ int CALLBACK textCompare(LPARAM first, LPARAM second, LPARAM sortParam)
 
 // Without a comparator a level is in the order of its shown texts, which
 // the host gives on demand (the tree view's own sort would read none).
-void sortByText(HWND hwnd, HTREEITEM parent, zuq::ui::TreeControl& tree)
+void sortByText(TreeControlImpl const& engine, HWND hwnd, HTREEITEM parent, zuq::ui::TreeControl& tree)
 {
-    LevelTexts texts;
+    LevelTexts level{&engine, {}};
     for (HTREEITEM child = firstChild(hwnd, parent); child != nullptr; child = nextSibling(hwnd, child))
     {
         LPARAM const param = itemParam(hwnd, child).value_or(0);
-        if (auto const* node = TreeControlImpl::nodeFromParam(param))
-            texts[param] = zuq::str::toUtf16(tree.nodeTextEvent.fireOr(std::string(), *node));
+        if (auto const* node = engine.nodeFromParam(param))
+            level.texts[param] = zuq::str::toUtf16(tree.nodeTextEvent.fireOr(std::string(), *node));
     }
-    TVSORTCB sort{parent, &textCompare, reinterpret_cast<LPARAM>(&texts)};
+    TVSORTCB sort{parent, &textCompare, reinterpret_cast<LPARAM>(&level)};
     SendMessageW(hwnd, TVM_SORTCHILDRENCB, FALSE, reinterpret_cast<LPARAM>(&sort));
 }
 
@@ -99,7 +102,7 @@ void TreeControlImpl::sortChildren(HTREEITEM item, TreeControlData const& data)
     TVSORTCB sort{item, nullptr, 0};
     if (data.sortHook)
         data.sortHook(sort);
-    HookComparator hook{sort.lpfnCompare, sort.lParam};
+    HookComparator hook{this, sort.lpfnCompare, sort.lParam};
     if (data.control->getNodeCompareFunction())
     {
         sort.lpfnCompare = &TreeControlImpl::nodesCompareFunc;
@@ -114,7 +117,7 @@ void TreeControlImpl::sortChildren(HTREEITEM item, TreeControlData const& data)
     {
         // No comparator at all: the order of the shown texts.
         if (auto* tree = data.tree())
-            sortByText(data.hwnd(), item, *tree);
+            sortByText(*this, data.hwnd(), item, *tree);
         return;
     }
     SendMessageW(data.hwnd(), TVM_SORTCHILDRENCB, FALSE, reinterpret_cast<LPARAM>(&sort));
@@ -126,14 +129,19 @@ int CALLBACK TreeControlImpl::nodesCompareFunc(LPARAM first, LPARAM second, LPAR
         !assert::check(first != 0, "First node param must be set.") ||
         !assert::check(second != 0, "Second node param must be set."))
         return 0;
-    return compareItems(first, second,
+    auto& control = *reinterpret_cast<zuq::ui::TreeControlInterface*>(sortParam);
+    // The engine that knows which parameters are nodes is the control's own.
+    auto* windows = dynamic_cast<TreeControlWindowsInterface*>(&control);
+    if (windows == nullptr)
+        return 0;
+    TreeControlImpl const& engine = windows->impl();
+    return compareItems(engine, first, second,
                         [&]
                         {
-                            auto& control = *reinterpret_cast<zuq::ui::TreeControlInterface*>(sortParam);
                             auto const& compare = control.getNodeCompareFunction();
                             if (!compare)
                                 return 0;
-                            return compare(*nodeFromParam(first), *nodeFromParam(second));
+                            return compare(*engine.nodeFromParam(first), *engine.nodeFromParam(second));
                         });
 }
 
