@@ -2,6 +2,7 @@
 // including data objects that are not what they claim.
 #include "DragDropFixture.h"
 
+#include "Core/Assert/Assert.h"
 #include "Platform/Windows/Window/DragDrop/DataObject.h"
 #include "Core/String/String.h"
 #include "Platform/Windows/Window/TransferSource.h"
@@ -200,6 +201,14 @@ TEST_F(PlatformTest, PrivateRangeEndsAndRepeatedKindsAreReported)
     expectAssert("Too many private formats have been registered.", 2);
     EXPECT_FALSE(DataObject::registerPrivateFormat(kind(254), factory));
     EXPECT_FALSE(DataObject::registerPrivateFormat(kind(255), factory));
+    // However many more are asked for, none is handed out: the numbering
+    // never comes round to the standard formats.
+    zuq::assert::Assert::setEnabled(false);
+    int answered = 0;
+    for (std::uint32_t n = 256; n < 256 + 0x10000; ++n)
+        answered += DataObject::registerPrivateFormat(kind(n), factory).has_value() ? 1 : 0;
+    zuq::assert::Assert::setEnabled(true);
+    EXPECT_EQ(answered, 0);
     expectAssert("Format has already been added.");
     DataObject::registerFormat(kind(1), CF_HDROP, factory);
     EXPECT_EQ(DataObject::findClipFormat(kind(1)), 513);

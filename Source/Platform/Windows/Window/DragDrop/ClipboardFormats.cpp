@@ -35,8 +35,12 @@ DragUnderway s_dragUnderway;
 
 std::optional<unsigned short> DataObject::registerPrivateFormat(zuq::Guid const& kind, SourceFactory factory)
 {
-    // The counter is raised whatever follows.
-    unsigned short const format = ++s_privateCounter;
+    // The counter is raised whatever follows, but it stops at the end of the
+    // private range: a 16-bit counter raised on would come round to the
+    // standard formats and hand them out as private ones.
+    if (s_privateCounter < s_privateLast)
+        ++s_privateCounter;
+    unsigned short const format = s_privateCounter;
     if (format >= s_privateLast)
     {
         assert::fail("Too many private formats have been registered.");
