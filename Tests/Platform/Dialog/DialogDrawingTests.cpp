@@ -222,5 +222,51 @@ TEST_F(DialogTest, AColouredEditBoxColoursItsTextBackgroundToo)
     destroyDialog(dialog);
 }
 
+// A read-only edit box sends WM_CTLCOLORSTATIC: without colours it takes the
+// dialog face, with them its own colours like any other edit box.
+TEST_F(DialogTest, AReadOnlyEditBoxTakesTheFaceColourOrItsOwnColours)
+{
+    HWND const dialog = createDialog(IDD_PLAIN);
+    ASSERT_NE(dialog, nullptr);
+    auto& ui = uiDialog(dialog);
+    auto const makeEdit = [&](int id, DWORD style, int y)
+    {
+        return CreateWindowExW(0, L"Edit", L"fixed text", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | style, 5,
+                               y, 150, 22, dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleW(nullptr), nullptr);
+    };
+    HWND const readOnly = makeEdit(905, ES_READONLY, 5);
+    HWND const disabled = makeEdit(906, WS_DISABLED, 35);
+    ui.dialogInterface()->initializeControls();
+    auto const box = ui.findControl<zuq::ui::EditBox>(905);
+    ASSERT_NE(box, nullptr);
+    HDC const dc = CreateCompatibleDC(nullptr);
+    auto const colourStatic = [&](HWND edit)
+    {
+        return zuq::platform::windows::DialogCallback::iDialogCb(
+            dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit));
+    };
+
+    EXPECT_EQ(colourStatic(readOnly), reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_3DFACE)));
+    EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_3DFACE));
+    EXPECT_EQ(colourStatic(disabled), 0) << "a disabled box without colours keeps the defaults";
+
+    zuq::attr::Colour const background{250, 240, 200};
+    zuq::attr::Colour const text{20, 60, 120};
+    box->setBackgroundColour(background);
+    box->setTextColour(text);
+    EXPECT_EQ(colourStatic(readOnly), reinterpret_cast<INT_PTR>(GetStockObject(DC_BRUSH)));
+    EXPECT_EQ(GetDCBrushColor(dc), rgb(background));
+    EXPECT_EQ(GetBkColor(dc), rgb(background));
+    EXPECT_EQ(GetTextColor(dc), rgb(text));
+    DeleteDC(dc);
+
+    repaint(dialog);
+    RECT client{};
+    GetClientRect(readOnly, &client);
+    EXPECT_EQ(pixelAt(readOnly, {client.right - 3, client.bottom / 2}), rgb(background));
+    destroyDialog(dialog);
+}
+
 } // namespace
 } // namespace zuq::test

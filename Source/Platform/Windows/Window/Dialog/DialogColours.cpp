@@ -3,6 +3,7 @@
 #include "Platform/Windows/Window/Dialog/DialogCallback.h"
 
 #include "Core/Attributes/Colour.h"
+#include "Platform/Windows/Window/Controls/EditBox/EditBoxImpl.h"
 #include "Platform/Windows/Window/Dialog/Dialog.h"
 #include "Platform/Windows/Window/WindowHandle.h"
 #include "Platform/Windows/Window/WindowInterfaceFactory.h"
@@ -48,22 +49,39 @@ LRESULT DialogCallback::iOnCtlColorStatic(std::shared_ptr<zuq::ui::Dialog>& uiDi
     auto const windowClass = WindowHandle(control).getWindowClass();
     if (!isStaticColoured(windowClass))
         return 0;
+    // A read-only or disabled edit box keeps its colours on the edit box.
+    if (windowClass == WindowClass::editBox)
+    {
+        auto const edit = uiDialog->findControl<zuq::ui::EditBox>(id);
+        if (edit == nullptr)
+            return 0;
+        return iCtrlColourStaticPostProcess(edit->getBackgroundColour(), edit->getTextColour(), dialog, dc,
+                                            control, windowClass);
+    }
     auto const coloured = uiDialog->findControl<zuq::ui::StaticControlBase>(id);
     if (coloured == nullptr)
         return 0;
     auto const& background = coloured->getBackgroundColour();
     auto const& text = coloured->getTextColour();
-    if (!background && !text && windowClass != WindowClass::editBox)
+    if (!background && !text)
         return 0;
     return iCtrlColourStaticPostProcess(background, text, dialog, dc, control, windowClass);
 }
 
 LRESULT DialogCallback::iCtrlColourStaticPostProcess(std::optional<zuq::attr::Colour> const& background,
                                                      std::optional<zuq::attr::Colour> const& text,
-                                                     HWND dialog, HDC dc, HWND control, zuq::ui::WindowClass)
+                                                     HWND dialog, HDC dc, HWND control,
+                                                     zuq::ui::WindowClass windowClass)
 {
     if (!background && !text)
-        return 0;
+    {
+        // A read-only edit box looks like the dialog around it, not like an
+        // edit box that can be typed in.
+        if (windowClass != WindowClass::editBox || !EditBoxImpl::boReadOnly(WindowHandle(control)))
+            return 0;
+        SetBkColor(dc, GetSysColor(COLOR_3DFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
+    }
     LRESULT brush = 0;
     if (background)
     {
