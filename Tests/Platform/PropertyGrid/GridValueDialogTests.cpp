@@ -130,21 +130,22 @@ TEST_F(GridDialogTest, AMaximumLengthLimitsTyping)
         m_rows.push_back(addRow(grid, makeRow("Free", std::string())));
     };
     std::wstring limited, free;
+    // Types seven digits into a row's editor and reads back what it kept.
+    auto const typeSevenDigits = [&](int row, std::wstring const& expected)
+    {
+        clickValue(row);
+        waitFor([&] { return editing(row); });
+        typeText(L"1234567");
+        waitFor([&] { return focusText() == expected; });
+        std::wstring const kept = focusText();
+        pressKey(VK_ESCAPE);
+        return kept;
+    };
     runDialog(
         [&]
         {
-            clickValue(0);
-            waitFor([&] { return editing(0); });
-            typeText(L"1234567");
-            waitFor([&] { return focusText() == L"12345"; });
-            limited = focusText();
-            pressKey(VK_ESCAPE);
-            clickValue(1);
-            waitFor([&] { return editing(1); });
-            typeText(L"1234567");
-            waitFor([&] { return focusText() == L"1234567"; });
-            free = focusText();
-            pressKey(VK_ESCAPE);
+            limited = typeSevenDigits(0, L"12345");
+            free = typeSevenDigits(1, L"1234567");
         });
     EXPECT_EQ(limited, L"12345");
     EXPECT_EQ(free, L"1234567");
