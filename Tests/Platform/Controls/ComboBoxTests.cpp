@@ -4,6 +4,8 @@
 
 #include "Platform/Windows/Window/Controls/ComboBox/ComboBoxItems.h"
 
+#include <utility>
+
 using zuq::platform::windows::ComboBoxImpl;
 using zuq::platform::windows::ComboBoxItems;
 using zuq::platform::windows::CompareStrings;
@@ -154,6 +156,57 @@ TEST_F(ComboBoxTest, ADoubleClickReportsTheUnsortedRowOrNoRowUnmapped)
     doubleClick();
     m_combo->doubleClickedEvent.clear();
     EXPECT_EQ(reported, (std::vector<std::size_t>{static_cast<std::size_t>(CB_ERR), 1}));
+}
+
+TEST_F(ComboBoxTest, WithoutItsInterfaceOnlyTheWindowsOwnNotificationsAreHandled)
+{
+    // A combo box whose platform object is a plain window: its double click
+    // is reported unmapped with an assertion, its focus changes as for any
+    // window, and what needs the combo-box interface does nothing.
+    HWND const hwnd = createHiddenControl(L"ComboBox", CBS_DROPDOWNLIST | CBS_HASSTRINGS, {10, 10, 200, 200});
+    auto const combo = std::make_shared<zuq::ui::ComboBox>();
+    combo->setInterface(factory().pWindowInterface(zuq::ui::WindowClass::staticText));
+    attach(hwnd, combo);
+    ASSERT_EQ(combo->comboBoxInterface(), nullptr);
+    SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"only"));
+    SendMessageW(hwnd, CB_SETCURSEL, 0, 0);
+    std::vector<std::size_t> clicks;
+    std::vector<bool> focus;
+    int selections = 0;
+    combo->doubleClickedEvent.add([&](auto&, std::size_t index) { clicks.push_back(index); });
+    combo->focusChangedEvent.add([&](auto&, bool gained) { focus.push_back(gained); });
+    combo->selectionChangedEvent.add([&](auto&, std::size_t) { ++selections; });
+    combo->selectionConfirmedEvent.add([&](auto&, std::size_t) { ++selections; });
+    expectAssert("Combobox interface not set");
+    for (WORD const code : {CBN_DBLCLK, CBN_SETFOCUS, CBN_KILLFOCUS, CBN_SELCHANGE, CBN_SELENDOK,
+                            CBN_DROPDOWN, CBN_CLOSEUP, CBN_EDITCHANGE})
+        SendMessageW(parentWindow(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code),
+                     reinterpret_cast<LPARAM>(hwnd));
+    EXPECT_EQ(clicks, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(focus, (std::vector<bool>{true, false}));
+    EXPECT_EQ(selections, 0);
+}
+
+TEST_F(ComboBoxTest, FocusChangesInADialogWithoutInterfaceAreIgnoredWithAnAssertion)
+{
+    make(CBS_DROPDOWNLIST | CBS_HASSTRINGS, {"a"});
+    std::vector<bool> focus;
+    m_combo->focusChangedEvent.add([&](auto&, bool gained) { focus.push_back(gained); });
+    auto const notify = [&](WORD code)
+    {
+        SendMessageW(parentWindow(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(m_hwnd), code),
+                     reinterpret_cast<LPARAM>(m_hwnd));
+    };
+    // The host answers a user-interface dialog that was never attached.
+    auto const attached = std::exchange(factory().dialog.second, std::make_shared<zuq::ui::Dialog>());
+    expectAssert("Window interface not set", 2);
+    notify(CBN_SETFOCUS);
+    notify(CBN_KILLFOCUS);
+    EXPECT_TRUE(focus.empty());
+    factory().dialog.second = attached;
+    notify(CBN_SETFOCUS);
+    EXPECT_EQ(focus, (std::vector<bool>{true}));
+    m_combo->focusChangedEvent.clear();
 }
 
 TEST_F(ComboBoxTest, OutOfRangeAndRefusedCallsChangeNothing)

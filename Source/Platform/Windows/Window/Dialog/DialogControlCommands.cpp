@@ -79,11 +79,16 @@ void DialogCallback::vOnCommandComboBoxProcess(WPARAM wParam, HWND control,
 {
     // Held for the message: a handler may close the dialog.
     auto const combo = getUiComboBoxFromHandle(control);
-    auto* const box = combo != nullptr ? combo->comboBoxInterface() : nullptr;
-    if (box == nullptr)
+    if (combo == nullptr)
+        return;
+    auto* const box = combo->comboBoxInterface();
+    WORD const code = HIWORD(wParam);
+    // Focus changes and double clicks are the combo box's window's own and
+    // are handled without its combo-box interface; the rest need it.
+    if (box == nullptr && code != CBN_DBLCLK && code != CBN_SETFOCUS && code != CBN_KILLFOCUS)
         return;
     bool const enabled = combo->eventHandlersEnabled();
-    switch (HIWORD(wParam))
+    switch (code)
     {
     case CBN_SELCHANGE:
         if (auto const selected = unsortedSelection(*box); selected && enabled)
@@ -99,7 +104,7 @@ void DialogCallback::vOnCommandComboBoxProcess(WPARAM wParam, HWND control,
         // as it comes: only a real row is mapped to the unsorted order.
         auto const shown = SendMessageW(control, CB_GETCURSEL, 0, 0);
         auto index = static_cast<std::size_t>(shown);
-        if (shown != CB_ERR && box->isSorted())
+        if (assert::check(box != nullptr, "Combobox interface not set") && shown != CB_ERR && box->isSorted())
             index = box->getUnsortedItemIndexFromSorted(index);
         if (enabled)
             combo->doubleClickedEvent.fire(index);
@@ -107,9 +112,9 @@ void DialogCallback::vOnCommandComboBoxProcess(WPARAM wParam, HWND control,
     }
     case CBN_SETFOCUS:
     case CBN_KILLFOCUS:
-        if (uiDialog != nullptr && uiDialog->hasInterface() &&
+        if (uiDialog != nullptr && assert::check(uiDialog->hasInterface(), "Window interface not set") &&
             uiDialog->getInterface().getState() != zuq::ui::WindowInterface::detached)
-            combo->onFocusChanged(HIWORD(wParam) == CBN_SETFOCUS);
+            combo->onFocusChanged(code == CBN_SETFOCUS);
         break;
     case CBN_EDITCHANGE:
         if (auto const& edit = box->editBox())
