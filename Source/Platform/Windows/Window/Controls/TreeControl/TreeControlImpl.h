@@ -164,6 +164,10 @@ public:
     // shows that node at that very item; null for 0, the markers, any other
     // value, and a node's value on an item other code inserted.
     Node* nodeFromParam(LPARAM param, HTREEITEM item) const;
+    // For comparators, which are handed parameters but no items: the node
+    // `param` holds when it is one of the nodes this engine shows. An item
+    // other code inserted with such a value is compared as that node.
+    Node* nodeFromComparedParam(LPARAM param) const;
 
     // Icons.
     // Removes and destroys a normal image list the tree view had before it was attached.

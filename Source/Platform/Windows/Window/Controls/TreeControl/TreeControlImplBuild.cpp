@@ -63,6 +63,14 @@ TreeControlImpl::Node* TreeControlImpl::nodeFromParam(LPARAM param, HTREEITEM it
     return reinterpret_cast<Node*>(param);
 }
 
+TreeControlImpl::Node* TreeControlImpl::nodeFromComparedParam(LPARAM param) const
+{
+    if (param == 0 || param == dummyChildMarker || param == continueBuildMarker)
+        return nullptr;
+    auto* const node = reinterpret_cast<Node*>(param);
+    return m_items.contains(node) ? node : nullptr;
+}
+
 bool TreeControlImpl::buildFromRoot(TreeControlData const& data)
 {
     auto* tree = data.tree();
