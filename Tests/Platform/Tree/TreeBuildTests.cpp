@@ -241,7 +241,9 @@ TEST_F(TreeBuildTest, SortingUsesTheCompareFunctionOnceALevelAndTheHookAsserts)
     EXPECT_GT(compared, 0);
 }
 
-TEST_F(TreeBuildTest, WithoutAComparatorASortedLevelIsInTextOrder)
+// An item inserted into a sorted level is placed by the tree view by its
+// text, which it asks for before the insert has handed the item over.
+TEST_F(TreeBuildTest, WithoutAComparatorASortedLevelAndAnInsertIntoItAreInTextOrder)
 {
     makeTree();
     root.add("b");
@@ -251,6 +253,9 @@ TEST_F(TreeBuildTest, WithoutAComparatorASortedLevelIsInTextOrder)
     expectAssert("Not implemented.");
     build();
     EXPECT_EQ(childNames(TVI_ROOT), (Names{"a", "b", "c"}));
+    auto& ab = root.add("ab");
+    EXPECT_TRUE(control().insertNode(root, ab, std::nullopt));
+    EXPECT_EQ(childNames(TVI_ROOT), (Names{"a", "ab", "b", "c"}));
 }
 
 TEST_F(TreeBuildTest, ASlowSortedLevelEndsInTheBoldPlaceholderAndGoesOnInOrderByKeyOrMouse)

@@ -49,7 +49,8 @@ public:
     static void vOnNotifyClick(NMHDR& header);
     static void vOnTreeControlSelectionChanged(NMTREEVIEWW& notification);
     static void vOnTreeControlGetDispInfo(NMTVDISPINFOW& info);
-    // Fills the text of the item whose parameter is `node` (0 and markers: nothing).
+    // Fills the text of info.item.hItem, whose parameter is `node` (0, markers
+    // and items that other code inserted: nothing).
     static void vOnTreeControlGetDispInfoProcess(NMTVDISPINFOW& info, LPARAM node);
     static void vOnTreeControlItemExpanding(NMTREEVIEWW& notification);
     // TRUE refuses the edit.

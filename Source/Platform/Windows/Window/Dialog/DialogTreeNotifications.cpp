@@ -112,7 +112,7 @@ void DialogCallback::vOnTreeControlGetDispInfo(NMTVDISPINFOW& info)
     if (engine == nullptr)
         return;
     // The notification may come without the parameter; the item has it then.
-    auto const* shown = engine->nodeFromParam(info.item.lParam);
+    auto const* shown = engine->nodeFromParam(info.item.lParam, info.item.hItem);
     if (shown == nullptr)
         shown = engine->getNodeFromTreeItem(info.hdr.hwndFrom, info.item.hItem);
     fillNodeText(info, *tree, shown);
@@ -124,7 +124,7 @@ void DialogCallback::vOnTreeControlGetDispInfoProcess(NMTVDISPINFOW& info, LPARA
     if (!assert::check(tree != nullptr, "TreeControl object doesn't exist"))
         return;
     auto const* engine = engineOf(*tree);
-    fillNodeText(info, *tree, engine != nullptr ? engine->nodeFromParam(node) : nullptr);
+    fillNodeText(info, *tree, engine != nullptr ? engine->nodeFromParam(node, info.item.hItem) : nullptr);
 }
 
 void DialogCallback::vOnTreeControlItemExpanding(NMTREEVIEWW& notification)
@@ -137,7 +137,7 @@ void DialogCallback::vOnTreeControlItemExpanding(NMTREEVIEWW& notification)
         return;
     if (notification.action == TVE_EXPAND && !tree->hasEntireTreeBeenBuilt())
         windows->impl().vOnTreeItemExpand(notification.itemNew.hItem, windows->treeControlData());
-    auto* node = windows->impl().nodeFromParam(notification.itemNew.lParam);
+    auto* node = windows->impl().nodeFromParam(notification.itemNew.lParam, notification.itemNew.hItem);
     if (node == nullptr || !tree->eventHandlersEnabled())
         return;
     if (notification.action == TVE_EXPAND)
@@ -182,7 +182,7 @@ void DialogCallback::vOnTreeControlEndLabelEdit(HWND dialog, NMTVDISPINFOW* info
         return;
     auto const tree = uiTreeOf(info->hdr.hwndFrom);
     auto const* engine = tree != nullptr ? engineOf(*tree) : nullptr;
-    auto* node = engine != nullptr ? engine->nodeFromParam(info->item.lParam) : nullptr;
+    auto* node = engine != nullptr ? engine->nodeFromParam(info->item.lParam, info->item.hItem) : nullptr;
     if (tree == nullptr || node == nullptr)
         return;
     if ((info->item.mask & TVIF_TEXT) == 0 || info->item.pszText == nullptr)

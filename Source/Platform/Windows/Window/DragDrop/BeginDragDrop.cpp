@@ -95,7 +95,9 @@ void onTreeBeginDrag(std::shared_ptr<zuq::ui::TreeControl> const& tree, NMTREEVI
     // Only an item of the tree's own with a node is dragged: placeholders
     // and items other code inserted carry no node.
     auto* const windows = dynamic_cast<TreeControlWindowsInterface*>(tree->treeInterface());
-    auto* const node = windows != nullptr ? windows->impl().nodeFromParam(info->itemNew.lParam) : nullptr;
+    auto* const node = windows != nullptr
+                           ? windows->impl().nodeFromParam(info->itemNew.lParam, info->itemNew.hItem)
+                           : nullptr;
     if (node == nullptr)
         return;
     zuq::ui::TreeViewTransferData data;

@@ -160,9 +160,14 @@ public:
     // The node of an item; null for marker items, for no item and for an
     // item that other code put into the tree view.
     Node* getNodeFromTreeItem(HWND hwnd, HTREEITEM item) const;
-    // The node an item parameter holds when it is one of the nodes this
-    // engine shows; null for 0, the markers and any other value.
-    Node* nodeFromParam(LPARAM param) const;
+    // The node that `param`, the parameter of `item`, holds when this engine
+    // shows that node at that very item; null for 0, the markers, any other
+    // value, and a node's value on an item other code inserted.
+    Node* nodeFromParam(LPARAM param, HTREEITEM item) const;
+    // For comparators, which are handed parameters but no items: the node
+    // `param` holds when it is one of the nodes this engine shows. An item
+    // other code inserted with such a value is compared as that node.
+    Node* nodeFromComparedParam(LPARAM param) const;
 
     // Icons.
     // Removes and destroys a normal image list the tree view had before it was attached.
@@ -292,6 +297,9 @@ private:
     // Our own books: the item of every shown node, so that finding one is a
     // look-up, and where each cut-off level goes on.
     std::unordered_map<Node const*, HTREEITEM> m_items;
+    // The node whose item the tree view is making: what it asks of that item
+    // before the insert returns its handle is about this node.
+    Node const* m_inserting = nullptr;
     std::unordered_map<HTREEITEM, Continuation> m_continuations;
     std::map<HTREEITEM, UINT> m_pendingCheckStates; // state images to write again after the tree view's step
     bool m_rebuilding = false;                      // caret notifications of a rebuild are not reported

@@ -48,13 +48,26 @@ std::string TreeControlImpl::sNodeContinueBuildDescription()
     return function();
 }
 
-TreeControlImpl::Node* TreeControlImpl::nodeFromParam(LPARAM param) const
+TreeControlImpl::Node* TreeControlImpl::nodeFromParam(LPARAM param, HTREEITEM item) const
+{
+    if (param == 0 || param == dummyChildMarker || param == continueBuildMarker || item == nullptr)
+        return nullptr;
+    // Anyone may insert items into the tree view with a parameter of their
+    // own, even one that equals a node of ours: only the item we made for a
+    // node is taken as that node. Until the insert of a node's item returns,
+    // its handle is unknown, and what the tree view asks meanwhile with the
+    // node's value is taken as being about that node.
+    auto const found = m_items.find(reinterpret_cast<Node const*>(param));
+    if (found == m_items.end() || (found->second != item && found->first != m_inserting))
+        return nullptr;
+    return reinterpret_cast<Node*>(param);
+}
+
+TreeControlImpl::Node* TreeControlImpl::nodeFromComparedParam(LPARAM param) const
 {
     if (param == 0 || param == dummyChildMarker || param == continueBuildMarker)
         return nullptr;
-    // Anyone may insert items into the tree view with a parameter of their
-    // own: only a value that is one of our nodes is taken as a pointer.
-    auto* node = reinterpret_cast<Node*>(param);
+    auto* const node = reinterpret_cast<Node*>(param);
     return m_items.contains(node) ? node : nullptr;
 }
 
@@ -299,8 +312,10 @@ HTREEITEM TreeControlImpl::insertNode(TVINSERTSTRUCTW& insert, Node const& node,
     // The node is known before the tree view has its item, so that anything
     // the tree view asks of the new item while inserting it finds the node.
     bool const isNew = m_items.try_emplace(&node, nullptr).second;
+    Node const* const outer = std::exchange(m_inserting, &node);
     auto const made =
         reinterpret_cast<HTREEITEM>(data.send(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    m_inserting = outer;
     if (made != nullptr)
         m_items[&node] = made;
     else if (isNew)
@@ -365,7 +380,7 @@ void TreeControlImpl::vOnTreeItemExpand(HTREEITEM item, TreeControlData const& d
             PostMessageW(hwnd, continueBuildMessage(), 0, reinterpret_cast<LPARAM>(item));
         return;
     }
-    if (auto const* parent = dynamic_cast<NodeParent const*>(nodeFromParam(*param)))
+    if (auto const* parent = dynamic_cast<NodeParent const*>(nodeFromParam(*param, item)))
         boNodeBuildChildren(*parent, item, 0, iItemDepth(item, *data.handle) + 1, data);
 }
 

@@ -214,7 +214,7 @@ void TreeControlImpl::vCheckStatesUpdateTraverse(HTREEITEM item, TreeControlData
     {
         LPARAM const param = itemParam(hwnd, item).value_or(0);
         assert::check(param != 0, "No ZUQ node associated with Windows tree item.");
-        Node const* node = nodeFromParam(param);
+        Node const* node = nodeFromParam(param, item);
         if (node == nullptr)
             return;
         assert::check(writeStateImage(hwnd, item, isChecked(*node) ? checkedImage : uncheckedImage, data),
@@ -328,7 +328,7 @@ void TreeControlImpl::onItemCheckBoxClicked(HTREEITEM item, TreeControlData cons
 {
     HWND const hwnd = data.hwnd();
     auto const param = itemParam(hwnd, item);
-    if (!param.has_value() || nodeFromParam(*param) == nullptr)
+    if (!param.has_value() || nodeFromParam(*param, item) == nullptr)
         return;
     UINT const index = stateImageIndex(hwnd, item);
     if (index == noBox)

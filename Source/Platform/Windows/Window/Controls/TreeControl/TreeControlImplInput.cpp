@@ -110,7 +110,7 @@ std::pair<bool, bool> TreeControlImpl::onContextMenuPreProcess(
         ClientToScreen(hwnd, &point);
         position = {point.x, point.y};
     }
-    Node* const node = nodeFromParam(*param);
+    Node* const node = nodeFromParam(*param, item);
     assert::check(node != nullptr, "Can't display popup when we don't have a node");
     info = std::make_unique<zuq::ui::TreeControlContextMenuInfo>(node);
     return {true, fromKey};

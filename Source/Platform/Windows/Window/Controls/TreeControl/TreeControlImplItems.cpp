@@ -37,11 +37,7 @@ void TreeControlImpl::forgetSubtree(HWND hwnd, HTREEITEM item, std::vector<Node*
     for (HTREEITEM child = firstChild(hwnd, item); child != nullptr; child = nextSibling(hwnd, child))
         forgetSubtree(hwnd, child, deselected);
     if (auto* node = getNodeFromTreeItem(hwnd, item))
-    {
-        auto const found = m_items.find(node);
-        if (found != m_items.end() && found->second == item)
-            m_items.erase(found);
-    }
+        m_items.erase(node);
     if (auto const selected = m_additionalSelection.find(item); selected != m_additionalSelection.end())
     {
         if (deselected != nullptr)
@@ -268,7 +264,7 @@ std::optional<HTREEITEM> TreeControlImpl::getItemFromPoint(zuq::ui::Position pos
 TreeControlImpl::Node* TreeControlImpl::getNodeFromTreeItem(HWND hwnd, HTREEITEM item) const
 {
     auto const param = itemParam(hwnd, item);
-    return param.has_value() ? nodeFromParam(*param) : nullptr;
+    return param.has_value() ? nodeFromParam(*param, item) : nullptr;
 }
 
 } // namespace zuq::platform::windows

@@ -98,7 +98,7 @@ std::pair<TreeControlImpl::Node*, bool> TreeControlImpl::selectedNode(WindowHand
     record.stateMask = TVIS_EXPANDED;
     if (!SendMessageW(hwnd, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&record)))
         return {nullptr, false};
-    return {nodeFromParam(record.lParam), (record.state & TVIS_EXPANDED) != 0};
+    return {nodeFromParam(record.lParam, caret), (record.state & TVIS_EXPANDED) != 0};
 }
 
 std::size_t TreeControlImpl::getDepthOfSelectedNode(WindowHandle const& handle)
@@ -161,10 +161,10 @@ void TreeControlImpl::onSelectionChanged(NMTREEVIEWW& notification, TreeControlD
     {
         if (m_anchor == oldItem)
             m_anchor = nullptr;
-        reportDeselected(nodeFromParam(notification.itemOld.lParam), data);
+        reportDeselected(nodeFromParam(notification.itemOld.lParam, oldItem), data);
     }
     if (newItem != nullptr && !wasSelected && !m_caretByCtrlClick && !m_deletingAll)
-        reportSelected(nodeFromParam(notification.itemNew.lParam), data);
+        reportSelected(nodeFromParam(notification.itemNew.lParam, newItem), data);
 }
 
 void TreeControlImpl::selectNodes(std::vector<Node*> const& nodes, bool resetFirst, bool redraw,

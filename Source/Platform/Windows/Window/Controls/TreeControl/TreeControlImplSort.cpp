@@ -29,8 +29,8 @@ struct HookComparator
 // every node, whatever the comparator says.
 std::optional<int> compareMarkers(TreeControlImpl const& engine, LPARAM first, LPARAM second)
 {
-    bool const firstIsNode = engine.nodeFromParam(first) != nullptr;
-    bool const secondIsNode = engine.nodeFromParam(second) != nullptr;
+    bool const firstIsNode = engine.nodeFromComparedParam(first) != nullptr;
+    bool const secondIsNode = engine.nodeFromComparedParam(second) != nullptr;
     if (firstIsNode && secondIsNode)
         return std::nullopt;
     return firstIsNode == secondIsNode ? 0 : (firstIsNode ? -1 : 1);
@@ -88,7 +88,7 @@ void sortByText(TreeControlImpl const& engine, HWND hwnd, HTREEITEM parent, zuq:
     for (HTREEITEM child = firstChild(hwnd, parent); child != nullptr; child = nextSibling(hwnd, child))
     {
         LPARAM const param = itemParam(hwnd, child).value_or(0);
-        if (auto const* node = engine.nodeFromParam(param))
+        if (auto const* node = engine.nodeFromParam(param, child))
             level.texts[param] = zuq::str::toUtf16(tree.nodeTextEvent.fireOr(std::string(), *node));
     }
     TVSORTCB sort{parent, &textCompare, reinterpret_cast<LPARAM>(&level)};
@@ -141,7 +141,8 @@ int CALLBACK TreeControlImpl::nodesCompareFunc(LPARAM first, LPARAM second, LPAR
                             auto const& compare = control.getNodeCompareFunction();
                             if (!compare)
                                 return 0;
-                            return compare(*engine.nodeFromParam(first), *engine.nodeFromParam(second));
+                            return compare(*engine.nodeFromComparedParam(first),
+                                           *engine.nodeFromComparedParam(second));
                         });
 }
 
