@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Ui/Controls/ControlColours.h"
 #include "Ui/Dialog/DialogControl.h"
-#include "Core/Attributes/Colour.h"
 #include "Ui/Export.h"
 #include "Ui/Window/BaseInterface.h"
 
@@ -45,7 +45,8 @@ public:
 };
 
 // An edit box. Without an edit-box interface its queries answer 0 or false.
-class ZUQ_UI_API EditBox : public DialogControl
+// Its colours are those the dialog paints the box with.
+class ZUQ_UI_API EditBox : public DialogControl, public ControlColours
 {
 public:
     EditBox();
@@ -57,18 +58,7 @@ public:
     // The text changed (UTF-8).
     virtual void onTextChanged(std::string const& text);
 
-    // Colours the dialog paints the box with; unset ones leave the system's.
-    // Alpha is not used. Take effect when the box is next painted.
-    std::optional<attr::Colour> const& getBackgroundColour() const { return m_backgroundColour; }
-    std::optional<attr::Colour> const& getTextColour() const { return m_textColour; }
-    void setBackgroundColour(std::optional<attr::Colour> colour) { m_backgroundColour = colour; }
-    void setTextColour(std::optional<attr::Colour> colour) { m_textColour = colour; }
-
     EventHandlerContainer<void(std::string const&)> textChangedEvent;
-
-private:
-    std::optional<attr::Colour> m_backgroundColour;
-    std::optional<attr::Colour> m_textColour;
 };
 
 } // namespace zuq::ui

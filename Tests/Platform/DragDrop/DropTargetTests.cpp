@@ -6,6 +6,9 @@
 #include "Platform/Windows/Window/DragDrop/DataObject.h"
 #include "Platform/Windows/Window/DragDrop/DropTarget.h"
 
+#include <string>
+#include <vector>
+
 namespace zuq::test
 {
 namespace
@@ -44,6 +47,25 @@ class OtherTarget : public AnsweringTarget
 {
 public:
     using AnsweringTarget::AnsweringTarget;
+};
+
+// Notes each question about its tip, in the order asked.
+class TipTarget : public AnsweringTarget
+{
+public:
+    using AnsweringTarget::AnsweringTarget;
+    std::string getToolTipText() override
+    {
+        questions.emplace_back("text");
+        return "Drop here";
+    }
+    zuq::ui::Position getToolTipOffset() const override
+    {
+        questions.emplace_back("offset");
+        return {5, 7};
+    }
+
+    mutable std::vector<std::string> questions;
 };
 
 class DropTargetTest : public PlatformTest
@@ -145,6 +167,32 @@ TEST_F(DropTargetTest, LeavingEndsEveryHandlersDragAndHidesTheTip)
     EXPECT_EQ(second->left, 1);
     EXPECT_EQ(first->getSourceData(), nullptr);
     EXPECT_FALSE(target().toolTip().isVisible());
+}
+
+TEST_F(DropTargetTest, TheTipTakesTheTextOfTheAcceptingHandlerBeforeItsOffset)
+{
+    auto const tipped = std::make_shared<TipTarget>(DropAction::move);
+    add(tipped);
+    std::vector<std::string> const textThenOffset{"text", "offset"};
+    enter();
+    EXPECT_EQ(tipped->questions, textThenOffset);
+    EXPECT_EQ(target().toolTip().getText(), "Drop here");
+    EXPECT_EQ(target().toolTip().getOffset(), (zuq::ui::Position{5, 7}));
+    tipped->questions.clear();
+    DWORD effect = DROPEFFECT_MOVE;
+    ASSERT_EQ(target().DragOver(MK_LBUTTON, centre(), &effect), S_OK);
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_MOVE));
+    EXPECT_EQ(tipped->questions, textThenOffset);
+    target().DragLeave();
+    // Once it refuses, the tip is the accepting handler's, and it is not asked.
+    tipped->questions.clear();
+    tipped->answer = DropAction::none;
+    add(std::make_shared<OtherTarget>(DropAction::move));
+    EXPECT_EQ(enter(), static_cast<DWORD>(DROPEFFECT_MOVE));
+    EXPECT_TRUE(tipped->questions.empty());
+    EXPECT_EQ(target().toolTip().getText(), "");
+    EXPECT_EQ(target().toolTip().getOffset(), (zuq::ui::Position{32, 8}));
+    target().DragLeave();
 }
 
 TEST_F(DropTargetTest, ConflictingHandlersOfOnePassAreReported)

@@ -44,6 +44,20 @@ TEST_F(ListTest, HiddenColumnsKeepTheirWidthAcrossRebuilds)
     EXPECT_EQ(widthOf(listHwnd(), 1), 0);
 }
 
+TEST_F(ListTest, AColumnGivenNoWidthKeepsItAcrossRebuilds)
+{
+    makeList(3, 1);
+    ASSERT_TRUE(control().setColumnWidthInPixels(1, 0));
+    control().setColumnCount(3, false, nullptr);
+    EXPECT_EQ(widthOf(listHwnd(), 1), 0);
+    EXPECT_EQ(widthOf(listHwnd(), 0), control().getDefaultColumnWidthFromName("C0"))
+        << "the others keep theirs";
+    // A column the rebuild adds has no cached width: its name gives it one.
+    control().setColumnCount(4, false, nullptr);
+    EXPECT_EQ(widthOf(listHwnd(), 1), 0);
+    EXPECT_EQ(widthOf(listHwnd(), 3), control().getDefaultColumnWidthFromName("C3"));
+}
+
 // When the list view's columns no longer match the cache, the cache starts
 // again: a hidden column is then cached at the width its name asks for.
 TEST_F(ListTest, AHiddenColumnIsCachedAtItsNamesWidthWhenTheCacheStartsAgain)

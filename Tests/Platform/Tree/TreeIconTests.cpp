@@ -2,10 +2,16 @@
 
 #include "Core/Image/Image.h"
 #include "Platform/Windows/Image/Image.h"
+#include "Platform/Windows/Utility/UniqueHandle.h"
+#include "Platform/Windows/Window/Controls/TreeControl/TreeControlIconBitmap.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace zuq::test
 {
@@ -140,6 +146,53 @@ TEST_F(TreeIconTest, TheBlankDefaultIconLeavesWhatLiesBelowIt)
     DeleteDC(dc);
     EXPECT_EQ(greenAfterBlank, side * side);
     EXPECT_EQ(redAfterIcon, side * side);
+}
+
+// The blank at each depth a screen may have, with an odd width: rows of 8
+// and 24 bits are then padded. Every pixel of every row is white, and at
+// 32 bits its alpha 0.
+TEST(TreeBlankIconTest, EveryPixelOfEveryRowIsWhiteAndAtThirtyTwoBitsWithoutAlpha)
+{
+    struct Case
+    {
+        int bits;
+        int width;
+    };
+    constexpr int height = 5;
+    constexpr auto rows = static_cast<std::size_t>(height);
+    std::string skipped;
+    for (auto const [bits, width] : {Case{8, 15}, Case{16, 15}, Case{24, 15}, Case{24, 16}, Case{32, 15}})
+    {
+        SCOPED_TRACE(testing::Message() << bits << " bits, " << width << " pixels wide");
+        // Whether this system makes bitmaps of that depth at all.
+        if (!zuq::platform::windows::UniqueBitmap(CreateBitmap(1, 1, 1, static_cast<UINT>(bits), nullptr)))
+        {
+            skipped += " " + std::to_string(bits);
+            continue;
+        }
+        zuq::platform::windows::UniqueBitmap const blank(
+            zuq::platform::windows::makeBlankIconBitmap(width, height, bits));
+        ASSERT_TRUE(blank);
+        BITMAP info{};
+        ASSERT_NE(GetObjectW(blank.get(), sizeof info, &info), 0);
+        ASSERT_EQ(info.bmBitsPixel, bits);
+        auto const stride = static_cast<std::size_t>(info.bmWidthBytes);
+        auto const pixelBytes = static_cast<std::size_t>(bits / 8);
+        ASSERT_GE(stride, pixelBytes * static_cast<std::size_t>(width));
+        std::vector<std::uint8_t> read(stride * rows, 0x55);
+        ASSERT_EQ(GetBitmapBits(blank.get(), static_cast<LONG>(read.size()), read.data()),
+                  static_cast<LONG>(read.size()));
+        int wrong = 0;
+        for (std::size_t row = 0; row < rows; ++row)
+            for (std::size_t byte = 0; byte < pixelBytes * static_cast<std::size_t>(width); ++byte)
+            {
+                bool const alpha = bits == 32 && byte % pixelBytes == 3;
+                wrong += read[row * stride + byte] != (alpha ? 0 : 0xFF) ? 1 : 0;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+    if (!skipped.empty())
+        GTEST_SKIP() << "this system makes no bitmaps of" << skipped << " bits";
 }
 
 TEST_F(TreeIconTest, NextToTheTreeViewsOwnBoxesTheIconListIsAsTallAsTheBoxes)

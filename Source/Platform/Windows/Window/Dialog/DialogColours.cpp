@@ -61,11 +61,10 @@ LRESULT DialogCallback::iOnCtlColorStatic(std::shared_ptr<zuq::ui::Dialog>& uiDi
     auto const coloured = uiDialog->findControl<zuq::ui::StaticControlBase>(id);
     if (coloured == nullptr)
         return 0;
-    auto const& background = coloured->getBackgroundColour();
-    auto const& text = coloured->getTextColour();
-    if (!background && !text)
+    if (!coloured->hasAnyColour())
         return 0;
-    return iCtrlColourStaticPostProcess(background, text, dialog, dc, control, windowClass);
+    return iCtrlColourStaticPostProcess(coloured->getBackgroundColour(), coloured->getTextColour(), dialog,
+                                        dc, control, windowClass);
 }
 
 LRESULT DialogCallback::iCtrlColourStaticPostProcess(std::optional<zuq::attr::Colour> const& background,
@@ -112,7 +111,7 @@ LRESULT DialogCallback::iOnCtlColorEdit(HDC dc, HWND control)
         break;
     default: break;
     }
-    if (edit == nullptr || (!edit->getTextColour() && !edit->getBackgroundColour()))
+    if (edit == nullptr || !edit->hasAnyColour())
         return 0;
     auto const rgb = [](zuq::attr::Colour const& c) { return RGB(c.red(), c.green(), c.blue()); };
     SetTextColor(dc, edit->getTextColour() ? rgb(*edit->getTextColour()) : GetSysColor(COLOR_WINDOWTEXT));

@@ -150,8 +150,9 @@ bool DropTarget::visit(Step step, HandlerEntry const& entry, IDataObject* dataOb
     }
     if (!updateEffect(effect, DropSource::effectFromAction(action)))
         return false;
-    m_toolTip->setOffset(handler.getToolTipOffset());
+    // Text first: a handler may place its tip by the text it has just chosen.
     m_toolTip->setText(handler.getToolTipText());
+    m_toolTip->setOffset(handler.getToolTipOffset());
     return true;
 }
 

@@ -354,6 +354,10 @@ public:
 
 private:
     ListControlImageViewData imageViewData() const;
+    // Takes the image size, fits the grid to it and fills the view from
+    // `sources`, images or the names of image files.
+    template<typename Sources>
+    void fillImageView(Sources const& sources, zuq::ui::ListControlImageSize const& size);
     // Fits the image view's column count to the client width and places the
     // items again when it changes.
     void layOutImageViewColumns();

@@ -57,21 +57,26 @@ template<typename W, template<typename> class C> void ListControl<W, C>::layOutI
 }
 
 template<typename W, template<typename> class C>
-void ListControl<W, C>::setImageList(std::vector<zuq::ui::ListControlImageElem> const& images,
-                                     zuq::ui::ListControlImageSize const& size)
+template<typename Sources>
+void ListControl<W, C>::fillImageView(Sources const& sources, zuq::ui::ListControlImageSize const& size)
 {
     m_imageSize = size;
     layOutImageViewColumns();
-    ListControlImpl::setImageList(images, record(), imageViewData());
+    ListControlImpl::setImageList(sources, record(), imageViewData());
+}
+
+template<typename W, template<typename> class C>
+void ListControl<W, C>::setImageList(std::vector<zuq::ui::ListControlImageElem> const& images,
+                                     zuq::ui::ListControlImageSize const& size)
+{
+    fillImageView(images, size);
 }
 
 template<typename W, template<typename> class C>
 void ListControl<W, C>::setImageList(std::vector<zuq::ui::ListControlImageFileNameElem> const& files,
                                      zuq::ui::ListControlImageSize const& size)
 {
-    m_imageSize = size;
-    layOutImageViewColumns();
-    ListControlImpl::setImageList(files, record(), imageViewData());
+    fillImageView(files, size);
 }
 
 template<typename W, template<typename> class C>

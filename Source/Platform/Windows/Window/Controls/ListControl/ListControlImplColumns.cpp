@@ -101,7 +101,9 @@ void ListControlImpl::vNoColumnsSet(std::size_t count, bool stretch, std::size_t
         int width = 0;
         if (header != nullptr && !header->isColumnVisible(i))
             width = 0;
-        else if (data.control->boColumnWidthGet(i, cached) && cached != 0)
+        // A cached width of 0 is one the column was given, not a missing
+        // one: it is kept like any other.
+        else if (data.control->boColumnWidthGet(i, cached))
             width = static_cast<int>(cached);
         else
             width = stringWidth(list, name) + padding;

@@ -150,7 +150,10 @@ public:
         ListControlImpl::vImageViewRedraw(data, view);
     }
 
-    HIMAGELIST begin(ListControlData const& data, ListControlImageViewData const& view, std::size_t count)
+    // Empties the view, with room for `count` images, and answers the filler
+    // that adds them.
+    ImageViewFiller begin(ListControlData const& data, ListControlImageViewData const& view,
+                          std::size_t count)
     {
         HIMAGELIST const images = prepareImageList(m_list, view);
         if (SendMessageW(m_list, LVM_GETITEMCOUNT, 0, 0) > 0)
@@ -159,7 +162,7 @@ public:
             data.rows->markStale();
         if (count != 0)
             ImageList_SetImageCount(images, static_cast<UINT>(count));
-        return images;
+        return ImageViewFiller(m_list, images, view);
     }
 
 private:
@@ -230,8 +233,7 @@ void ListControlImpl::setImageList(std::vector<zuq::ui::ListControlImageFileName
     if (!isAttached(data))
         return;
     ImageViewFill fill(data);
-    HIMAGELIST const images = fill.begin(data, view, files.size());
-    ImageViewFiller filler(data.hwnd(), images, view);
+    ImageViewFiller filler = fill.begin(data, view, files.size());
     for (std::size_t k = 0; k < files.size(); ++k)
     {
         Gdiplus::GpBitmap* loaded = nullptr;
@@ -250,8 +252,7 @@ void ListControlImpl::setImageList(std::vector<zuq::ui::ListControlImageElem> co
     if (!isAttached(data))
         return;
     ImageViewFill fill(data);
-    HIMAGELIST const imageList = fill.begin(data, view, images.size());
-    ImageViewFiller filler(data.hwnd(), imageList, view);
+    ImageViewFiller filler = fill.begin(data, view, images.size());
     int index = 0;
     for (auto const& element : images)
     {

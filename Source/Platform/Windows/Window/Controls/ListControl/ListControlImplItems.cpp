@@ -21,11 +21,12 @@ struct RowsToInsert
     std::size_t target;
 };
 
-// Whether rows are to be inserted for `count` rows: a sorted list, or one
-// asked for no rows, starts afresh with every row deleted; any other list
-// grows when it has fewer rows than asked (its empty record included).
-bool startRowCount(HWND list, zuq::ui::ListControlInterface const& control, std::size_t count,
-                   bool emptyRecord)
+// Deletes every row of a sorted list, or of one asked for no rows, which
+// then start afresh; answers whether rows are to be inserted for `count`
+// rows: always after such a start, otherwise when the list has fewer rows
+// than asked (its empty record included).
+bool clearRowsOrCheckGrowth(HWND list, zuq::ui::ListControlInterface const& control, std::size_t count,
+                            bool emptyRecord)
 {
     if (control.isSortColumnActive() || count == 0)
     {
@@ -151,7 +152,7 @@ void ListControlImpl::vNoItemsSet(std::size_t count, std::size_t totalWidth, Lis
         bool const emptyRecord = control.hasEmptyRecordAtEnd();
         SendMessageW(list, WM_SETREDRAW, FALSE, 0);
         data.uiList->onUpdateStart();
-        bool const grow = startRowCount(list, control, count, emptyRecord);
+        bool const grow = clearRowsOrCheckGrowth(list, control, count, emptyRecord);
         bool const groups = isGroupViewEnabled(data);
         std::size_t first = count;
         if (grow)

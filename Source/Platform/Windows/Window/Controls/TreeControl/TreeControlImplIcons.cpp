@@ -8,8 +8,6 @@
 #include "Ui/Controls/TreeControl.h"
 #include "Ui/Factory/WindowInterfaceFactory.h"
 
-#include <vector>
-
 namespace zuq::platform::windows
 {
 
@@ -22,8 +20,6 @@ namespace
 constexpr UINT normalListFlags = ILC_COLORDDB | ILC_MASK;
 constexpr UINT stateListFlags = ILC_COLOR8 | ILC_MASK;
 constexpr COLORREF blankMaskColour = RGB(0xFF, 0xFF, 0xFF);
-constexpr std::uint8_t blankByte = 0xFF;
-constexpr std::size_t alphaPixelBytes = 4; // blue, green, red, alpha
 
 WPARAM listTypeOf(TreeControlImpl::ImageListType type)
 {
@@ -161,19 +157,10 @@ std::optional<std::size_t> TreeControlImpl::iImageListBlankAdd(ImageListType typ
     int height = 0;
     if (!ImageList_GetIconSize(list, &width, &height) || width <= 0 || height <= 0)
         return std::nullopt;
-    UniqueBitmap blank(CreateBitmap(width, height, 1, probeInfo.bmBitsPixel, nullptr));
+    // Under a white mask the blank is fully transparent.
+    UniqueBitmap const blank(makeBlankIconBitmap(width, height, probeInfo.bmBitsPixel));
     if (!blank)
         return std::nullopt;
-    // Every byte 0xFF under a white mask: the image is fully transparent.
-    // A 32-bit pixel keeps its alpha byte 0, though: an image list that sees
-    // alpha in a pixel draws the image by it and ignores the mask, which
-    // would make the blank opaque white.
-    auto const bytesPerPixel = static_cast<std::size_t>(probeInfo.bmBitsPixel / 8);
-    std::vector<std::uint8_t> bits(bytesPerPixel * width * height, blankByte);
-    if (bytesPerPixel == alphaPixelBytes)
-        for (std::size_t alpha = alphaPixelBytes - 1; alpha < bits.size(); alpha += alphaPixelBytes)
-            bits[alpha] = 0;
-    SetBitmapBits(blank.get(), static_cast<DWORD>(bits.size()), bits.data());
     int const index = ImageList_AddMasked(list, blank.get(), blankMaskColour);
     if (index < 0)
         return std::nullopt;
