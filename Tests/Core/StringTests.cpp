@@ -60,7 +60,9 @@ TEST(String, FoldCaseTakesEachScriptsCapitalsAtTheirEdgesAndLeavesTheirNeighbour
         {L'\u03A2', L'\u03A2'}, {L'\u03AB', L'\u03CB'}, {L'\u03C2', L'\u03C3'}, {L'\u0400', L'\u0450'},
         {L'\u042F', L'\u044F'}, {L'\u04D0', L'\u04D1'}, {L'\u0531', L'\u0561'}, {L'\u0557', L'\u0557'},
         {L'\u1E00', L'\u1E01'}, {L'\u1E96', L'\u1E96'}, {L'\u1EFE', L'\u1EFF'}, {L'\u1F08', L'\u1F08'},
-        {L'\uFF21', L'\uFF41'}, {L'\uFF3B', L'\uFF3B'},
+        {L'\uFF21', L'\uFF41'}, {L'\uFF3B', L'\uFF3B'}, {L'\uFF3A', L'\uFF5A'}, {L'\uFFFF', L'\uFFFF'},
+        {L'a', L'a'},           {L'z', L'z'},           {L'\u007F', L'\u007F'}, {L'\u0080', L'\u0080'},
+        {L'\u00BF', L'\u00BF'},
     };
     for (auto const& c : cases)
         EXPECT_EQ(zuq::str::foldCase(c.in), c.out) << std::hex << static_cast<int>(c.in);

@@ -1,6 +1,8 @@
 #include "Core/String/String.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace zuq::str
 {
@@ -138,6 +140,15 @@ constexpr FoldRange s_foldRanges[] = {
     {0xFF21, 0xFF3A, FoldRule::shift, 32},
 };
 
+// ASCII's capitals are the table's first range; the next begins beyond it.
+constexpr std::uint16_t s_firstBeyondAscii = 0x80;
+static_assert(s_foldRanges[0].first == 'A' && s_foldRanges[0].last == 'Z' &&
+              s_foldRanges[0].offset == 'a' - 'A' && s_foldRanges[1].first >= s_firstBeyondAscii);
+// The look-up below needs the ranges ascending and apart.
+static_assert(std::adjacent_find(std::begin(s_foldRanges), std::end(s_foldRanges),
+                                 [](FoldRange const& a, FoldRange const& b)
+                                 { return a.last >= b.first; }) == std::end(s_foldRanges));
+
 } // namespace
 
 std::wstring toUtf16(std::string_view utf8)
@@ -196,16 +207,21 @@ std::string toUtf8(std::wstring_view utf16)
 wchar_t foldCase(wchar_t c)
 {
     auto const u = static_cast<std::uint16_t>(c);
-    for (FoldRange const& range : s_foldRanges)
+    // Type-ahead filters and sorts fold every unit of thousands of texts,
+    // most of them ASCII: that needs no look-up.
+    if (u < s_firstBeyondAscii)
+        return u >= 'A' && u <= 'Z' ? static_cast<wchar_t>(u + ('a' - 'A')) : c;
+    // The ranges are in ascending order: the first that ends at or after
+    // `u` is the only one that can hold it.
+    auto const range = std::lower_bound(std::begin(s_foldRanges), std::end(s_foldRanges), u,
+                                        [](FoldRange const& r, std::uint16_t unit) { return r.last < unit; });
+    if (range == std::end(s_foldRanges) || u < range->first)
+        return c;
+    switch (range->rule)
     {
-        if (u < range.first || u > range.last)
-            continue;
-        switch (range.rule)
-        {
-        case FoldRule::shift: return static_cast<wchar_t>(u + range.offset);
-        case FoldRule::evenUpper: return static_cast<wchar_t>(u | 1U);
-        case FoldRule::oddUpper: return (u & 1U) != 0 ? static_cast<wchar_t>(u + 1) : c;
-        }
+    case FoldRule::shift: return static_cast<wchar_t>(u + range->offset);
+    case FoldRule::evenUpper: return static_cast<wchar_t>(u | 1U);
+    case FoldRule::oddUpper: return (u & 1U) != 0 ? static_cast<wchar_t>(u + 1) : c;
     }
     return c;
 }
@@ -216,6 +232,8 @@ int compare(std::wstring_view a, std::wstring_view b, CaseLevel level)
     for (std::size_t i = 0; i < n; ++i)
     {
         wchar_t x = a[i], y = b[i];
+        if (x == y)
+            continue; // equal units fold alike
         if (level == CaseLevel::insensitive)
             x = foldCase(x), y = foldCase(y);
         if (x != y)
