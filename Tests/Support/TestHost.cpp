@@ -85,6 +85,19 @@ std::string describeNewGdiObjects(std::vector<std::pair<std::size_t, int>> const
             WideCharToMultiByte(CP_UTF8, 0, className, -1, narrow, sizeof(narrow), nullptr, nullptr);
             text += std::string(" of window class \"") + narrow + "\"";
         }
+        else if (kind == OBJ_BITMAP)
+        {
+            BITMAP bitmap{};
+            if (GetObjectW(handle, sizeof(bitmap), &bitmap) == sizeof(bitmap))
+                text += " (" + std::to_string(bitmap.bmWidth) + " x " + std::to_string(bitmap.bmHeight) + ")";
+        }
+        else if (kind == OBJ_REGION)
+        {
+            RECT box{};
+            GetRgnBox(static_cast<HRGN>(handle), &box);
+            text += " (" + std::to_string(box.left) + "," + std::to_string(box.top) + " to " +
+                    std::to_string(box.right) + "," + std::to_string(box.bottom) + ")";
+        }
     }
     return text;
 }

@@ -9,8 +9,11 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 namespace zuq::test
 {
@@ -318,23 +321,37 @@ TEST_F(PlatformTest, FileListsWithoutNamesOrEndsOfferWhatTheyHold)
 
 TEST_F(PlatformTest, TenThousandFilesAreReadInLinearTime)
 {
-    auto const timeOf = [](std::size_t count)
+    auto const blockOf = [](std::size_t count)
     {
         std::vector<std::wstring> names;
         names.reserve(count);
         for (std::size_t n = 0; n < count; ++n)
             names.push_back(L"C:\\files\\name " + std::to_wstring(n) + L".txt");
-        std::vector<BYTE> const block = dropFiles(names);
+        return dropFiles(names);
+    };
+    auto const timeOf = [](std::vector<BYTE> const& block, std::size_t count)
+    {
         auto const start = std::chrono::steady_clock::now();
         EXPECT_EQ(readFiles(block).size(), count);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    timeOf(1000); // warm
-    double const thousand = timeOf(1000);
-    double const tenThousand = timeOf(10000);
+    constexpr std::size_t small = 1000;
+    constexpr std::size_t large = 10 * small;
+    std::vector<BYTE> const smallBlock = blockOf(small);
+    std::vector<BYTE> const largeBlock = blockOf(large);
+    timeOf(smallBlock, small); // warm
+    // The best of several, the sizes taken in turn: a busy machine makes a
+    // run slower, never faster, and slows both sizes alike.
+    constexpr int rounds = 5;
+    double bestSmall = std::numeric_limits<double>::infinity();
+    double bestLarge = bestSmall;
+    for (int round = 0; round < rounds; ++round)
+    {
+        bestSmall = std::min(bestSmall, timeOf(smallBlock, small));
+        bestLarge = std::min(bestLarge, timeOf(largeBlock, large));
+    }
     // Linear: about 10 times as long; quadratic would be about 100.
-    EXPECT_LT(tenThousand, 30 * thousand + 0.005)
-        << thousand << " s for 1,000, " << tenThousand << " s for 10,000";
+    EXPECT_LT(bestLarge, 30 * bestSmall) << bestSmall << " s for 1,000, " << bestLarge << " s for 10,000";
 }
 
 } // namespace zuq::test

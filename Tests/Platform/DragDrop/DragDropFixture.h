@@ -36,10 +36,22 @@ public:
         lastAction = action;
         ++ended;
     }
+    // The drag loop shows its own cursor for the action (false).
+    bool onGiveFeedback(zuq::ui::TransferData const&, DropAction action) override
+    {
+        fedBack |= 1U << static_cast<unsigned>(action);
+        return false;
+    }
+    bool wasFedBack(DropAction action) const
+    {
+        return (fedBack & (1U << static_cast<unsigned>(action))) != 0;
+    }
 
     std::atomic<int> begun{0};
     std::atomic<int> ended{0};
     std::atomic<DropAction> lastAction{DropAction::none};
+    // A bit for each action the drag loop gave feedback for.
+    std::atomic<unsigned> fedBack{0};
 
 private:
     std::set<FeedbackKind> m_kinds;

@@ -1,6 +1,7 @@
 // The first drag of a process makes GDI objects that the process keeps (OLE's
-// drag loop, the desktop's drag image, the first tracking tooltip); made once
-// before any test, they are not counted as a leak.
+// drag loop and its cursor for each action, the desktop's drag image, the
+// first tracking tooltip); made once before any test, they are not counted as
+// a leak.
 #include "DragDropFixture.h"
 
 #include "../Window/PlatformFixture.h"
@@ -117,6 +118,7 @@ void dragOnce()
             hand.waitUntil([&] { return recorder.begun > 0; });
             hand.glideTo(toScreen(list, {50, 60}));
             hand.keyDown(VK_CONTROL);
+            hand.waitUntil([&] { return recorder.wasFedBack(DropAction::copy); });
             hand.keyUp(VK_CONTROL);
             hand.glideTo(toScreen(list, {60, 70}));
             hand.releaseLeft();
@@ -193,12 +195,19 @@ void dragListOnce()
             hand.pressLeft();
             hand.glideTo(toScreen(list, {40, 50}));
             hand.waitUntil([&] { return recorder.begun > 0; });
+            // The drag loop loads the cursor of each action the first time it
+            // shows it, and keeps it (three bitmaps). Each is waited for: under
+            // load the loop may not look while a step lasts, and a test would
+            // then load the cursor it missed.
             hand.glideTo(toScreen(list, {40, 90}));
+            hand.waitUntil([&] { return recorder.wasFedBack(DropAction::move); });
             hand.keyDown(VK_CONTROL);
+            hand.waitUntil([&] { return recorder.wasFedBack(DropAction::copy); });
             hand.keyUp(VK_CONTROL);
             hand.glideTo(toScreen(list, {40, 270}));
             // Over no target, with the cursor of a refused drop.
             hand.glideTo(toScreen(list, {600, 400}));
+            hand.waitUntil([&] { return recorder.wasFedBack(DropAction::none); });
             hand.glideTo(toScreen(list, {40, 100}));
             hand.releaseLeft();
             hand.waitUntil([&] { return recorder.ended > 0; });
