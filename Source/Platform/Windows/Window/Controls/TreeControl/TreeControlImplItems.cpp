@@ -267,4 +267,27 @@ TreeControlImpl::Node* TreeControlImpl::getNodeFromTreeItem(HWND hwnd, HTREEITEM
     return param.has_value() ? nodeFromParam(*param, item) : nullptr;
 }
 
+TreeControlImpl::Node* TreeControlImpl::nodeFromParam(LPARAM param, HTREEITEM item) const
+{
+    if (param == 0 || param == dummyChildMarker || param == continueBuildMarker || item == nullptr)
+        return nullptr;
+    // Anyone may insert items into the tree view with a parameter of their
+    // own, even one that equals a node of ours: only the item we made for a
+    // node is taken as that node. Until the insert of a node's item returns,
+    // its handle is unknown, and what the tree view asks meanwhile with the
+    // node's value is taken as being about that node.
+    auto const found = m_items.find(reinterpret_cast<Node const*>(param));
+    if (found == m_items.end() || (found->second != item && found->first != m_inserting))
+        return nullptr;
+    return reinterpret_cast<Node*>(param);
+}
+
+TreeControlImpl::Node* TreeControlImpl::nodeFromComparedParam(LPARAM param) const
+{
+    if (param == 0 || param == dummyChildMarker || param == continueBuildMarker)
+        return nullptr;
+    auto* const node = reinterpret_cast<Node*>(param);
+    return m_items.contains(node) ? node : nullptr;
+}
+
 } // namespace zuq::platform::windows
